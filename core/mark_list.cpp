@@ -1,0 +1,95 @@
+#include "core/mark_list.h"
+
+#include <new>
+
+namespace tessivar::core {
+namespace {
+
+constexpr std::size_t kBitsPerWord = 64;
+
+bool TestBit(const std::vector<std::uint64_t>& bits, std::size_t bit) {
+  return (bits[bit / kBitsPerWord] >> (bit % kBitsPerWord)) & 1u;
+}
+
+void SetBit(std::vector<std::uint64_t>& bits, std::size_t bit) {
+  bits[bit / kBitsPerWord] |= std::uint64_t{1} << (bit % kBitsPerWord);
+}
+
+}  // namespace
+
+bool MarkList::Contains(std::int32_t x, std::int32_t y) const {
+  if (!index_.empty() && x >= 0 && y >= 0 && x < indexWidth_ && y < indexHeight_) {
+    return TestBit(index_, BitOf(x, y));
+  }
+  for (const MarkNode& node : nodes_) {
+    if (node.x == x && node.y == y) return true;
+  }
+  return false;
+}
+
+void MarkList::Clear() {
+  nodes_.clear();
+  nodes_.shrink_to_fit();
+  ReleaseIndex();
+}
+
+void MarkList::ReleaseIndex() {
+  index_.clear();
+  index_.shrink_to_fit();
+  indexWidth_ = 0;
+  indexHeight_ = 0;
+}
+
+bool MarkList::EnsureIndex(const PictureCanvas& canvas) noexcept {
+  if (!index_.empty() && indexWidth_ == canvas.Width() && indexHeight_ == canvas.Height()) {
+    return true;
+  }
+  const std::size_t pixels =
+      static_cast<std::size_t>(canvas.Width()) * static_cast<std::size_t>(canvas.Height());
+  try {
+    index_.assign((pixels + kBitsPerWord - 1) / kBitsPerWord, 0);
+  } catch (const std::bad_alloc&) {
+    ReleaseIndex();
+    return false;
+  }
+  indexWidth_ = canvas.Width();
+  indexHeight_ = canvas.Height();
+  for (const MarkNode& node : nodes_) {
+    if (canvas.Contains(node.x, node.y)) SetBit(index_, BitOf(node.x, node.y));
+  }
+  return true;
+}
+
+bool MarkList::TryAppend(const MarkNode& node) noexcept {
+  if (nodes_.size() >= capacityLimit_) return false;
+  try {
+    nodes_.push_back(node);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
+                 ColorWord color) {
+  if (!canvas.Contains(x, y)) return MarkOutcome::kMarked;
+  MarkOutcome outcome = MarkOutcome::kMarked;
+  if (!list.EnsureIndex(canvas)) {
+    outcome = MarkOutcome::kAllocationFailed;
+  } else if (!TestBit(list.index_, list.BitOf(x, y))) {
+    if (list.TryAppend({x, y, canvas.Get(x, y)})) {
+      SetBit(list.index_, list.BitOf(x, y));
+    } else {
+      outcome = MarkOutcome::kAllocationFailed;
+    }
+  }
+  canvas.Set(x, y, color);
+  return outcome;
+}
+
+void RestoreMarks(MarkList& list, PictureCanvas& canvas) {
+  for (const MarkNode& node : list.Nodes()) canvas.Set(node.x, node.y, node.saved);
+  list.Clear();
+}
+
+}  // namespace tessivar::core

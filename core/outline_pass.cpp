@@ -1,0 +1,35 @@
+#include "core/outline_pass.h"
+
+namespace tessivar::core {
+namespace {
+
+template <class PixelClass>
+PassOutcome RunPass(PictureCanvas& canvas, MarkList& list, const PixelClass& inClass,
+                    ColorWord markColor) {
+  if (!list.Empty()) RestoreMarks(list, canvas);
+  // A mark colour outside its own class (a grain background under which cyan is
+  // background) lets early marks change later tests, so only the literal scan is right.
+  const std::optional<PassOutcome> fast =
+      inClass(markColor) ? StripOutline(canvas, list, inClass, markColor) : std::nullopt;
+  const PassOutcome outcome = fast ? *fast : SequentialOutline(canvas, list, inClass, markColor);
+  list.ReleaseIndex();
+  return outcome;
+}
+
+}  // namespace
+
+PassOutcome DrawGrainOutline(AnalysisState& state, PictureCanvas& canvas) {
+  const PassOutcome outcome =
+      RunPass(canvas, state.grainMarks, GrainClass{state.background, state.tolerance}, kCyanMark);
+  state.grainOutlineShown = true;
+  return outcome;
+}
+
+PassOutcome DrawChalkOutline(AnalysisState& state, PictureCanvas& canvas) {
+  const PassOutcome outcome =
+      RunPass(canvas, state.chalkMarks, ChalkClass{state.chalk}, kWhiteMark);
+  state.chalkOutlineShown = true;
+  return outcome;
+}
+
+}  // namespace tessivar::core

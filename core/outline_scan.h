@@ -1,0 +1,86 @@
+// The two ways of running an outline pass over the canvas interior. The sequential scan
+// follows the rule literally, reading the canvas at every test, so marks drawn earlier
+// in the pass are seen by later tests. The strip scan gives the same marks in the same
+// order much faster, but only when the mark colour belongs to its own class: then every
+// mark lands on a pixel of the class and leaves it there, so no test can change.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "core/color_settings.h"
+#include "core/mark_list.h"
+#include "core/picture_canvas.h"
+#include "core/pixel_classes.h"
+
+namespace tessivar::core {
+
+struct [[nodiscard]] PassOutcome {
+  // Marks drawn without a node because none could be allocated.
+  std::size_t failedMarks = 0;
+};
+
+// The grain classifier with its parameters bound.
+struct GrainClass {
+  BackgroundSetting background;
+  std::int32_t tolerance = kTolerance;
+  bool operator()(ColorWord c) const { return IsGrainColor(c, background, tolerance); }
+};
+
+// The chalk classifier with its parameters bound.
+struct ChalkClass {
+  ChalkSetting chalk;
+  bool operator()(ColorWord c) const { return IsChalkColor(c, chalk); }
+};
+
+// One ordered neighbour pair of the outline rule: if A is outside the class and B
+// inside, B is marked.
+struct NeighbourPair {
+  std::int32_t ax, ay, bx, by;
+};
+
+// The eight pairs in the order they are tested.
+inline constexpr NeighbourPair kNeighbourPairs[8] = {
+    {+1, 0, -1, 0},  {-1, 0, +1, 0},  {0, +1, 0, -1},  {0, -1, 0, +1},
+    {+1, -1, -1, +1}, {-1, +1, +1, -1}, {-1, -1, +1, +1}, {+1, +1, -1, -1},
+};
+
+// The literal rule: x outer, y inner, every test a fresh read of the canvas.
+template <class PixelClass>
+PassOutcome SequentialOutline(PictureCanvas& canvas, MarkList& list, const PixelClass& inClass,
+                              ColorWord markColor) {
+  PassOutcome outcome;
+  const PictureRect interior = canvas.Interior();
+  const auto in = [&](std::int32_t x, std::int32_t y) { return inClass(canvas.Get(x, y)); };
+  const auto markOne = [&](std::int32_t x, std::int32_t y) {
+    if (Mark(list, canvas, x, y, markColor) == MarkOutcome::kAllocationFailed) {
+      ++outcome.failedMarks;
+    }
+  };
+  for (std::int32_t x = interior.left; x < interior.right; ++x) {
+    for (std::int32_t y = interior.top; y < interior.bottom; ++y) {
+      if (!in(x, y)) continue;
+      bool fired = false;
+      for (const NeighbourPair& pair : kNeighbourPairs) {
+        if (!in(x + pair.ax, y + pair.ay) && in(x + pair.bx, y + pair.by)) {
+          markOne(x + pair.bx, y + pair.by);
+          fired = true;
+        }
+      }
+      if (fired) markOne(x, y);
+    }
+  }
+  return outcome;
+}
+
+// Same marks, same order, same saved colours as SequentialOutline, provided
+// inClass(markColor) holds. Works on vertical strips of 62 columns whose class bits
+// (with one column of halo on each side) fit in one 64-bit word per row. Nothing, and
+// the canvas untouched, when its working memory (a few words per row) cannot be had.
+std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
+                                        const GrainClass& inClass, ColorWord markColor);
+std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
+                                        const ChalkClass& inClass, ColorWord markColor);
+
+}  // namespace tessivar::core

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds Tessivar and runs every test suite: the full release build
+# first, then the modules without Qt again under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for flavour in release sanitize; do
+  dir=$(./scripts/build.sh "$flavour" | tail -n 1)
+  echo "== tests: $flavour build"
+  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+done
