@@ -7,32 +7,37 @@
 namespace tessivar::core {
 namespace {
 
-// Branch-free forms of the two classifiers, so the row loop vectorises. They agree with
-// IsGrainColor and IsChalkColor for the byte components the settings hold; other
-// values take the general path below.
+// Branch-free forms of the two classifiers, so the row loop vectorises. For byte
+// components and a byte tolerance, |v - c| > t is the same as (unsigned)(v - c + t) > 2t.
+// They agree with IsGrainColor and IsChalkColor there; other values take the general
+// path below.
 struct RowCounter {
-  std::int32_t bgHi, bgMid, bgLo, tolerance;
+  std::uint32_t bgHi, bgMid, bgLo, tolerance;
   std::uint32_t chHi, chMid, chLo;
-
-  void Count(const ColorWord* row, std::int32_t count, std::int64_t& grain,
-             std::int64_t& chalk) const {
-    std::int32_t rowGrain = 0;
-    std::int32_t rowChalk = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-      const ColorWord c = row[i];
-      const auto hi = static_cast<std::int32_t>(Hi(c));
-      const auto mid = static_cast<std::int32_t>(Mid(c));
-      const auto lo = static_cast<std::int32_t>(Lo(c));
-      rowGrain += static_cast<std::int32_t>((std::abs(hi - bgHi) > tolerance) |
-                                            (std::abs(mid - bgMid) > tolerance) |
-                                            (std::abs(lo - bgLo) > tolerance));
-      rowChalk += static_cast<std::int32_t>((Hi(c) >= chHi) & (Mid(c) >= chMid) &
-                                            (Lo(c) >= chLo));
-    }
-    grain += rowGrain;
-    chalk += rowChalk;
-  }
 };
+
+// Built for AVX2 as well where the processor has it; the loop is the same.
+[[gnu::target_clones("avx2", "default")]] void CountRow(const RowCounter& k,
+                                                        const ColorWord* row,
+                                                        std::int32_t count,
+                                                        std::int64_t& grain,
+                                                        std::int64_t& chalk) {
+  std::uint32_t rowGrain = 0;
+  std::uint32_t rowChalk = 0;
+  const std::uint32_t span = 2 * k.tolerance;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const ColorWord c = row[i];
+    const std::uint32_t hi = Hi(c);
+    const std::uint32_t mid = Mid(c);
+    const std::uint32_t lo = Lo(c);
+    rowGrain += static_cast<std::uint32_t>((hi - k.bgHi + k.tolerance > span) |
+                                           (mid - k.bgMid + k.tolerance > span) |
+                                           (lo - k.bgLo + k.tolerance > span));
+    rowChalk += static_cast<std::uint32_t>((hi >= k.chHi) & (mid >= k.chMid) & (lo >= k.chLo));
+  }
+  grain += rowGrain;
+  chalk += rowChalk;
+}
 
 bool IsByte(std::int32_t v) { return v >= 0 && v <= 255; }
 
@@ -47,17 +52,13 @@ std::optional<ChalkCount> CountChalk(const AnalysisState& state, const PictureCa
     // Both counts are sums, so visiting the interior row by row gives the same totals
     // as the column order of the rule, with far better use of the cache.
     if (IsByte(bg.hi) && IsByte(bg.mid) && IsByte(bg.lo) && IsByte(state.tolerance)) {
-      const RowCounter counter{bg.hi,
-                               bg.mid,
-                               bg.lo,
-                               state.tolerance,
-                               static_cast<std::uint32_t>(ch.hi),
-                               static_cast<std::uint32_t>(ch.mid),
-                               static_cast<std::uint32_t>(ch.lo)};
+      const auto u = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
+      const RowCounter counter{u(bg.hi), u(bg.mid), u(bg.lo), u(state.tolerance),
+                               u(ch.hi), u(ch.mid),  u(ch.lo)};
       const ColorWord* pixels = canvas.Pixels().data();
       for (std::int32_t y = interior.top; y < interior.bottom; ++y) {
-        counter.Count(pixels + canvas.Index(interior.left, y), interior.right - interior.left,
-                      count.grainPixels, count.chalkPixels);
+        CountRow(counter, pixels + canvas.Index(interior.left, y), interior.right - interior.left,
+                 count.grainPixels, count.chalkPixels);
       }
     } else {
       for (std::int32_t x = interior.left; x < interior.right; ++x) {

@@ -28,8 +28,7 @@ bool MarkList::Contains(std::int32_t x, std::int32_t y) const {
 }
 
 void MarkList::Clear() {
-  nodes_.clear();
-  nodes_.shrink_to_fit();
+  std::deque<MarkNode>().swap(nodes_);
   ReleaseIndex();
 }
 
@@ -85,6 +84,16 @@ MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int
   }
   canvas.Set(x, y, color);
   return outcome;
+}
+
+MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
+                      ColorWord color) {
+  // An index would have to learn the pixel; dropping it is simpler, and Mark rebuilds
+  // it from the nodes if it is ever needed again.
+  list.ReleaseIndex();
+  const bool recorded = list.TryAppend({x, y, canvas.Get(x, y)});
+  canvas.Set(x, y, color);
+  return recorded ? MarkOutcome::kMarked : MarkOutcome::kAllocationFailed;
 }
 
 void RestoreMarks(MarkList& list, PictureCanvas& canvas) {

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
-#include <span>
 #include <vector>
 
 #include "core/color_word.h"
@@ -40,7 +40,7 @@ class MarkList {
   bool Empty() const { return nodes_.empty(); }
   std::size_t Size() const { return nodes_.size(); }
   // The nodes in first-mark order.
-  std::span<const MarkNode> Nodes() const { return nodes_; }
+  const std::deque<MarkNode>& Nodes() const { return nodes_; }
   bool Contains(std::int32_t x, std::int32_t y) const;
 
   void SetCapacityLimit(std::size_t capacityLimit) { capacityLimit_ = capacityLimit; }
@@ -53,6 +53,8 @@ class MarkList {
 
   friend MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
                           ColorWord color);
+  friend MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x,
+                               std::int32_t y, ColorWord color);
 
  private:
   bool EnsureIndex(const PictureCanvas& canvas) noexcept;
@@ -62,7 +64,9 @@ class MarkList {
            static_cast<std::size_t>(x);
   }
 
-  std::vector<MarkNode> nodes_;
+  // Blocks of nodes rather than one array, so growing the list never copies it and a
+  // pass never holds two copies of its marks.
+  std::deque<MarkNode> nodes_;
   // One bit per canvas pixel: set when the pixel has a node.
   std::vector<std::uint64_t> index_;
   std::int32_t indexWidth_ = 0;
@@ -74,6 +78,12 @@ class MarkList {
 // `color` there. A pixel outside the canvas is left alone.
 MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
                  ColorWord color);
+
+// Records (x, y) with its current colour without looking it up, for a scan that knows
+// the list does not hold the pixel yet, then draws `color` there. The pixel must lie on
+// the canvas.
+MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
+                      ColorWord color);
 
 // Puts every saved colour back, in first-mark order, and empties the list.
 void RestoreMarks(MarkList& list, PictureCanvas& canvas);

@@ -9,8 +9,11 @@ PassOutcome RunPass(PictureCanvas& canvas, MarkList& list, const PixelClass& inC
   if (!list.Empty()) RestoreMarks(list, canvas);
   // A mark colour outside its own class (a grain background under which cyan is
   // background) lets early marks change later tests, so only the literal scan is right.
+  // Components that are not bytes can only come from hand-edited echoes; they take the
+  // literal scan too.
+  const bool stripsAgree = inClass(markColor) && inClass.HasByteParameters();
   const std::optional<PassOutcome> fast =
-      inClass(markColor) ? StripOutline(canvas, list, inClass, markColor) : std::nullopt;
+      stripsAgree ? StripOutline(canvas, list, inClass, markColor) : std::nullopt;
   const PassOutcome outcome = fast ? *fast : SequentialOutline(canvas, list, inClass, markColor);
   list.ReleaseIndex();
   return outcome;

@@ -25,13 +25,41 @@ struct [[nodiscard]] PassOutcome {
 struct GrainClass {
   BackgroundSetting background;
   std::int32_t tolerance = kTolerance;
+
   bool operator()(ColorWord c) const { return IsGrainColor(c, background, tolerance); }
+
+  // Whether Flag may stand in for the classifier: components and tolerance are bytes.
+  bool HasByteParameters() const {
+    const auto isByte = [](std::int32_t v) { return v >= 0 && v <= 255; };
+    return isByte(background.hi) && isByte(background.mid) && isByte(background.lo) &&
+           isByte(tolerance);
+  }
+  // Branch-free form for vector loops: |v - c| > t is (unsigned)(v - c + t) > 2t.
+  std::uint8_t Flag(ColorWord c) const {
+    const auto t = static_cast<std::uint32_t>(tolerance);
+    const auto far = [t](std::uint32_t byte, std::int32_t component) {
+      return byte - static_cast<std::uint32_t>(component) + t > 2 * t;
+    };
+    return static_cast<std::uint8_t>(far(Hi(c), background.hi) | far(Mid(c), background.mid) |
+                                     far(Lo(c), background.lo));
+  }
 };
 
 // The chalk classifier with its parameters bound.
 struct ChalkClass {
   ChalkSetting chalk;
+
   bool operator()(ColorWord c) const { return IsChalkColor(c, chalk); }
+
+  bool HasByteParameters() const { return true; }
+  // Branch-free form for vector loops; the same for every threshold.
+  std::uint8_t Flag(ColorWord c) const {
+    const auto reaches = [](std::uint32_t byte, std::int32_t threshold) {
+      return byte >= static_cast<std::uint32_t>(threshold);
+    };
+    return static_cast<std::uint8_t>(reaches(Hi(c), chalk.hi) & reaches(Mid(c), chalk.mid) &
+                                     reaches(Lo(c), chalk.lo));
+  }
 };
 
 // One ordered neighbour pair of the outline rule: if A is outside the class and B
@@ -75,7 +103,7 @@ PassOutcome SequentialOutline(PictureCanvas& canvas, MarkList& list, const Pixel
 }
 
 // Same marks, same order, same saved colours as SequentialOutline, provided
-// inClass(markColor) holds. Works on vertical strips of 62 columns whose class bits
+// inClass(markColor) and inClass.HasByteParameters() hold and the list starts empty. Works on vertical strips of 62 columns whose class bits
 // (with one column of halo on each side) fit in one 64-bit word per row. Nothing, and
 // the canvas untouched, when its working memory (a few words per row) cannot be had.
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <vector>
@@ -13,14 +14,33 @@ namespace {
 // Bit j of a strip word is column (stripLeft - 1 + j): one halo column on the left,
 // 62 columns of the strip, one halo column on the right.
 constexpr std::int32_t kStripColumns = 62;
+// Strips whose class bits are loaded together, so each picture row is read in one
+// stretch of about 4 KiB instead of many short pieces on different pages.
+constexpr std::int32_t kBandStrips = 16;
 
 constexpr bool Bit(std::uint64_t word, std::int32_t j) { return (word >> j) & 1u; }
 
-// Class bits of one row of the strip; columns outside the picture read as 0, which no
-// test ever looks at because the interior keeps a margin of four pixels.
+// Class bits of the 64 columns from `firstColumn`; columns outside the picture read as
+// 0, which no test ever looks at because the interior keeps a margin of four pixels.
 template <class PixelClass>
 std::uint64_t ClassBits(const ColorWord* row, std::int32_t firstColumn, std::int32_t width,
                         const PixelClass& inClass) {
+  if (firstColumn >= 0 && firstColumn + 64 <= width) {
+    // One flag byte per pixel (a loop the compiler vectorises), then eight flags at a
+    // time gathered into a byte: the multiplication moves byte i's low bit to bit 56 + i.
+    std::uint8_t flags[64];
+    const ColorWord* pixels = row + firstColumn;
+    // A local copy, so the byte stores cannot alias the classifier's parameters.
+    const PixelClass flag = inClass;
+    for (std::size_t i = 0; i < 64; ++i) flags[i] = flag.Flag(pixels[i]);
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      std::uint64_t eight;
+      std::memcpy(&eight, flags + 8 * k, sizeof eight);
+      bits |= ((eight * 0x0102040810204080ull) >> 56) << (8 * k);
+    }
+    return bits;
+  }
   const std::int32_t begin = std::max(firstColumn, 0);
   const std::int32_t end = std::min(firstColumn + 64, width);
   std::uint64_t bits = 0;
@@ -43,47 +63,61 @@ constexpr std::uint64_t FireMask(std::uint64_t up, std::uint64_t here, std::uint
 class StripScanner {
  public:
   StripScanner(PictureCanvas& canvas, MarkList& list, ColorWord markColor)
-      : canvas_(canvas), list_(list), markColor_(markColor), interior_(canvas.Interior()) {}
+      : canvas_(canvas),
+        list_(list),
+        markColor_(markColor),
+        interior_(canvas.Interior()),
+        rowCount_(static_cast<std::size_t>(std::max(interior_.bottom - interior_.top, 0) + 2)) {}
 
   template <class PixelClass>
   std::optional<PassOutcome> Run(const PixelClass& inClass) {
     if (interior_.Empty()) return outcome_;
     // All working memory is taken before the first mark, so a shortage can only stop
     // the scan before it has changed anything.
-    const auto rows = static_cast<std::size_t>(interior_.bottom - interior_.top);
     try {
-      rows_.resize(rows + 2);
-      fired_.reserve(rows);
-      order_.reserve(rows * static_cast<std::size_t>(kStripColumns));
+      bits_.resize(rowCount_ * kBandStrips);
+      marked_.assign(rowCount_, 0);
+      fired_.reserve(rowCount_);
+      order_.reserve(rowCount_ * static_cast<std::size_t>(kStripColumns));
     } catch (const std::bad_alloc&) {
       return std::nullopt;
     }
-    for (std::int32_t left = interior_.left; left < interior_.right; left += kStripColumns) {
-      LoadStrip(left, inClass);
-      MarkStrip(left);
+    constexpr std::int32_t kBandColumns = kStripColumns * kBandStrips;
+    for (std::int32_t band = interior_.left; band < interior_.right; band += kBandColumns) {
+      const std::int32_t strips =
+          std::min(kBandStrips, (interior_.right - band + kStripColumns - 1) / kStripColumns);
+      LoadBand(band, strips, inClass);
+      for (std::int32_t k = 0; k < strips; ++k) {
+        strip_ = &bits_[static_cast<std::size_t>(k) * rowCount_];
+        MarkStrip(band + k * kStripColumns);
+      }
     }
     return outcome_;
   }
 
  private:
-  // rows_[i] holds row (interior.top - 1 + i).
-  std::uint64_t RowBits(std::int32_t y) const {
-    return rows_[static_cast<std::size_t>(y - interior_.top + 1)];
-  }
+  // Index into the per-row arrays for row y: they start at interior.top - 1.
+  std::size_t RowIndex(std::int32_t y) const { return static_cast<std::size_t>(y - interior_.top + 1); }
+  std::uint64_t RowBits(std::int32_t y) const { return strip_[RowIndex(y)]; }
 
   template <class PixelClass>
-  void LoadStrip(std::int32_t left, const PixelClass& inClass) {
+  void LoadBand(std::int32_t left, std::int32_t strips, const PixelClass& inClass) {
     const ColorWord* pixels = canvas_.Pixels().data();
     for (std::int32_t y = interior_.top - 1; y <= interior_.bottom; ++y) {
       const ColorWord* row = pixels + canvas_.Index(0, y);
-      rows_[static_cast<std::size_t>(y - interior_.top + 1)] =
-          ClassBits(row, left - 1, canvas_.Width(), inClass);
+      for (std::int32_t k = 0; k < strips; ++k) {
+        bits_[static_cast<std::size_t>(k) * rowCount_ + RowIndex(y)] =
+            ClassBits(row, left + k * kStripColumns - 1, canvas_.Width(), inClass);
+      }
     }
   }
 
   // Collects the firing pixels row by row into per-column buckets (a counting sort), so
   // they can then be visited column by column, y increasing, as the rule orders them.
   void MarkStrip(std::int32_t left) {
+    // The two columns this strip shares with the one before (its bits 62 and 63) are
+    // this strip's bits 0 and 1.
+    for (std::uint64_t& word : marked_) word >>= 62;
     const std::int32_t columns = std::min(kStripColumns, interior_.right - left);
     const std::uint64_t columnMask = ((std::uint64_t{1} << columns) - 1) << 1;
     std::fill(std::begin(bucketStart_), std::end(bucketStart_), 0u);
@@ -108,32 +142,41 @@ class StripScanner {
     }
     for (std::int32_t j = 1; j <= columns; ++j) {
       for (std::uint32_t k = bucketStart_[j]; k < bucketStart_[j + 1]; ++k) {
-        MarkPixel(left - 1 + j, order_[k], j);
+        MarkPixel(left - 1, order_[k], j);
       }
     }
   }
 
   // The eight pairs in their order, then the pixel itself, all from the class bits.
-  void MarkPixel(std::int32_t x, std::int32_t y, std::int32_t j) {
+  // Strip bit j is column (origin + j).
+  void MarkPixel(std::int32_t origin, std::int32_t y, std::int32_t j) {
     const std::uint64_t up = RowBits(y - 1);
     const std::uint64_t here = RowBits(y);
     const std::uint64_t down = RowBits(y + 1);
-    const auto pair = [&](bool outsideA, bool insideB, std::int32_t bx, std::int32_t by) {
-      if (!outsideA && insideB) MarkOne(bx, by);
+    const auto pair = [&](bool insideA, bool insideB, std::int32_t bj, std::int32_t by) {
+      if (!insideA && insideB) MarkOne(origin, bj, by);
     };
-    pair(Bit(here, j + 1), Bit(here, j - 1), x - 1, y);
-    pair(Bit(here, j - 1), Bit(here, j + 1), x + 1, y);
-    pair(Bit(down, j), Bit(up, j), x, y - 1);
-    pair(Bit(up, j), Bit(down, j), x, y + 1);
-    pair(Bit(up, j + 1), Bit(down, j - 1), x - 1, y + 1);
-    pair(Bit(down, j - 1), Bit(up, j + 1), x + 1, y - 1);
-    pair(Bit(up, j - 1), Bit(down, j + 1), x + 1, y + 1);
-    pair(Bit(down, j + 1), Bit(up, j - 1), x - 1, y - 1);
-    MarkOne(x, y);
+    pair(Bit(here, j + 1), Bit(here, j - 1), j - 1, y);
+    pair(Bit(here, j - 1), Bit(here, j + 1), j + 1, y);
+    pair(Bit(down, j), Bit(up, j), j, y - 1);
+    pair(Bit(up, j), Bit(down, j), j, y + 1);
+    pair(Bit(up, j + 1), Bit(down, j - 1), j - 1, y + 1);
+    pair(Bit(down, j - 1), Bit(up, j + 1), j + 1, y - 1);
+    pair(Bit(up, j - 1), Bit(down, j + 1), j + 1, y + 1);
+    pair(Bit(down, j + 1), Bit(up, j - 1), j - 1, y - 1);
+    MarkOne(origin, j, y);
   }
 
-  void MarkOne(std::int32_t x, std::int32_t y) {
-    if (Mark(list_, canvas_, x, y, markColor_) == MarkOutcome::kAllocationFailed) {
+  // A pixel is marked only while its own column or a neighbouring one is scanned, so
+  // the strip's own bits (carried over at strip borders) tell whether it is recorded.
+  void MarkOne(std::int32_t origin, std::int32_t j, std::int32_t y) {
+    std::uint64_t& marked = marked_[RowIndex(y)];
+    const std::uint64_t bit = std::uint64_t{1} << j;
+    if (marked & bit) {
+      canvas_.Set(origin + j, y, markColor_);
+    } else if (MarkFirst(list_, canvas_, origin + j, y, markColor_) == MarkOutcome::kMarked) {
+      marked |= bit;
+    } else {
       ++outcome_.failedMarks;
     }
   }
@@ -147,8 +190,14 @@ class StripScanner {
   MarkList& list_;
   const ColorWord markColor_;
   const PictureRect interior_;
+  // Rows of the per-row arrays: the interior's rows and one more above and below.
+  const std::size_t rowCount_;
   PassOutcome outcome_;
-  std::vector<std::uint64_t> rows_;
+  // Class bits of the band's strips, strip after strip, rowCount_ words each.
+  std::vector<std::uint64_t> bits_;
+  const std::uint64_t* strip_ = nullptr;
+  // Per row, the strip's pixels already recorded in the list.
+  std::vector<std::uint64_t> marked_;
   std::vector<FiredRow> fired_;
   std::vector<std::int32_t> order_;
   // bucketStart_[j] .. bucketStart_[j + 1] index the rows of strip bit j in order_.
@@ -156,9 +205,9 @@ class StripScanner {
 };
 
 template <class PixelClass>
-std::optional<PassOutcome> RunStrips(PictureCanvas& canvas, MarkList& list, const PixelClass& inClass,
-                      ColorWord markColor) {
-  assert(inClass(markColor));
+std::optional<PassOutcome> RunStrips(PictureCanvas& canvas, MarkList& list,
+                                     const PixelClass& inClass, ColorWord markColor) {
+  assert(inClass(markColor) && inClass.HasByteParameters() && list.Empty());
   return StripScanner(canvas, list, markColor).Run(inClass);
 }
 

@@ -1,0 +1,184 @@
+// The analysis core on synthetic rice pictures of 1, 12 and 48 megapixels. Every
+// operation is printed beside a baseline that reads each pixel of the same buffer once,
+// and then as a ratio to it, so the figures hold on a noisy machine.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "bench/allocation_meter.h"
+#include "bench/ratio_reporter.h"
+#include "core/chalk_count.h"
+#include "core/outline_pass.h"
+#include "tests/support/synthetic_rice.h"
+
+namespace tessivar::bench {
+namespace {
+
+using core::AnalysisState;
+using core::PictureCanvas;
+
+struct Size {
+  std::int64_t megapixels;
+  std::int32_t width, height;
+};
+constexpr Size kSizes[] = {{1, 1156, 866}, {12, 4000, 3000}, {48, 8000, 6000}};
+
+const Size& SizeOf(std::int64_t megapixels) {
+  for (const Size& size : kSizes) {
+    if (size.megapixels == megapixels) return size;
+  }
+  return kSizes[0];
+}
+
+// One picture per size, drawn once and shared by every benchmark.
+const PictureCanvas& Picture(std::int64_t megapixels) {
+  static std::map<std::int64_t, std::unique_ptr<PictureCanvas>> pictures;
+  auto& slot = pictures[megapixels];
+  if (!slot) {
+    const Size& size = SizeOf(megapixels);
+    slot = std::make_unique<PictureCanvas>(testing::MakeSyntheticRice(
+        {.width = size.width, .height = size.height, .seed = 2026}));
+  }
+  return *slot;
+}
+
+AnalysisState PictureOpenState() {
+  AnalysisState state;
+  state.background = core::kResetBackground;
+  state.chalk = core::kResetChalk;
+  state.chalk.hi = state.chalk.mid = state.chalk.lo = core::kPictureOpenChalkThreshold;
+  return state;
+}
+
+void Baseline(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    for (const core::ColorWord pixel : canvas.Pixels()) sum += pixel;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+void CountChalk(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  const AnalysisState analysis = PictureOpenState();
+  for (auto _ : state) benchmark::DoNotOptimize(core::CountChalk(analysis, canvas));
+}
+
+// Extra heap bytes of one pass from empty lists, against the budget of one bit per
+// pixel plus the marks themselves.
+template <class Pass>
+void ReportPassMemory(benchmark::State& state, const PictureCanvas& original, Pass pass) {
+  PictureCanvas canvas = original;
+  AnalysisState analysis = PictureOpenState();
+  const std::size_t before = LiveBytes();
+  ResetPeak();
+  const std::size_t marks = pass(analysis, canvas);
+  const double extra = static_cast<double>(PeakBytes() - before);
+  const double budget = static_cast<double>(canvas.Pixels().size()) / 8.0 +
+                        static_cast<double>(marks * sizeof(core::MarkNode));
+  state.counters["marks"] = static_cast<double>(marks);
+  state.counters["memory_vs_budget"] = extra / budget;
+}
+
+template <class Pass>
+void OutlinePass(benchmark::State& state, Pass pass) {
+  const PictureCanvas& original = Picture(state.range(0));
+  ReportPassMemory(state, original, pass);
+  PictureCanvas canvas = original;
+  AnalysisState analysis = PictureOpenState();
+  pass(analysis, canvas);  // so every timed run restores the marks of the one before
+  for (auto _ : state) benchmark::DoNotOptimize(pass(analysis, canvas));
+}
+
+std::size_t GrainPass(AnalysisState& analysis, PictureCanvas& canvas) {
+  (void)core::DrawGrainOutline(analysis, canvas);
+  return analysis.grainMarks.Size();
+}
+
+std::size_t ChalkPass(AnalysisState& analysis, PictureCanvas& canvas) {
+  (void)core::DrawChalkOutline(analysis, canvas);
+  return analysis.chalkMarks.Size();
+}
+
+// The literal scan, which the window uses only when a mark colour falls outside its own
+// class; shown for comparison.
+std::size_t LiteralGrainPass(AnalysisState& analysis, PictureCanvas& canvas) {
+  if (!analysis.grainMarks.Empty()) RestoreMarks(analysis.grainMarks, canvas);
+  (void)core::SequentialOutline(canvas, analysis.grainMarks,
+                                core::GrainClass{analysis.background, analysis.tolerance},
+                                core::kCyanMark);
+  analysis.grainMarks.ReleaseIndex();
+  return analysis.grainMarks.Size();
+}
+
+void GrainOutline(benchmark::State& state) { OutlinePass(state, GrainPass); }
+void ChalkOutline(benchmark::State& state) { OutlinePass(state, ChalkPass); }
+void LiteralGrainOutline(benchmark::State& state) { OutlinePass(state, LiteralGrainPass); }
+
+BENCHMARK(Baseline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountChalk)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChalkOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiteralGrainOutline)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The name Google Benchmark gives a run: "Family/argument".
+std::string RunName(const char* family, std::int64_t megapixels) {
+  std::string name = family;
+  name += '/';
+  name += std::to_string(megapixels);
+  return name;
+}
+
+void PrintRatios(const RatioReporter& reporter) {
+  const auto& times = reporter.Times();
+  const auto time = [&](const std::string& name) {
+    const auto found = times.find(name);
+    return found == times.end() ? 0.0 : found->second;
+  };
+  std::printf("\nRatios to the baseline (one read of every pixel) of the same size:\n");
+  std::printf("%-22s %10s %10s %10s %16s\n", "operation", "1 MP", "12 MP", "48 MP",
+              "per-pixel 48/1");
+  for (const char* family : {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline"}) {
+    std::printf("%-22s", family);
+    for (const Size& size : kSizes) {
+      const double base = time(RunName("Baseline", size.megapixels));
+      const double op = time(RunName(family, size.megapixels));
+      if (op > 0 && base > 0) {
+        std::printf(" %10.2f", op / base);
+      } else {
+        std::printf(" %10s", "-");
+      }
+    }
+    // Time per pixel at 48 MP over time per pixel at 1 MP.
+    const double small = time(RunName(family, 1)) / (1156.0 * 866.0);
+    const double large = time(RunName(family, 48)) / (8000.0 * 6000.0);
+    if (small > 0 && large > 0) {
+      std::printf(" %16.2f", large / small);
+    }
+    std::printf("\n");
+  }
+  std::printf("\nPeak extra memory of a pass / (one bit per pixel + its marks):\n");
+  for (const char* family : {"GrainOutline", "ChalkOutline"}) {
+    for (const Size& size : kSizes) {
+      const std::string name = RunName(family, size.megapixels);
+      const double ratio = reporter.Counter(name, "memory_vs_budget");
+      if (ratio > 0) std::printf("  %-18s %6.2f\n", name.c_str(), ratio);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessivar::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  tessivar::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  tessivar::bench::PrintRatios(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
