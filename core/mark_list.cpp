@@ -90,7 +90,7 @@ MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x, std
                       ColorWord color) {
   // An index would have to learn the pixel; dropping it is simpler, and Mark rebuilds
   // it from the nodes if it is ever needed again.
-  list.ReleaseIndex();
+  if (!list.index_.empty()) list.ReleaseIndex();
   const bool recorded = list.TryAppend({x, y, canvas.Get(x, y)});
   canvas.Set(x, y, color);
   return recorded ? MarkOutcome::kMarked : MarkOutcome::kAllocationFailed;

@@ -18,34 +18,38 @@ constexpr std::int32_t kStripColumns = 62;
 // stretch of about 4 KiB instead of many short pieces on different pages.
 constexpr std::int32_t kBandStrips = 16;
 
+// How many firing pixels ahead the canvas rows are fetched.
+constexpr std::uint32_t kPrefetchAhead = 6;
+
 constexpr bool Bit(std::uint64_t word, std::int32_t j) { return (word >> j) & 1u; }
 
-// Class bits of the 64 columns from `firstColumn`; columns outside the picture read as
-// 0, which no test ever looks at because the interior keeps a margin of four pixels.
-template <class PixelClass>
-std::uint64_t ClassBits(const ColorWord* row, std::int32_t firstColumn, std::int32_t width,
-                        const PixelClass& inClass) {
-  if (firstColumn >= 0 && firstColumn + 64 <= width) {
-    // One flag byte per pixel (a loop the compiler vectorises), then eight flags at a
-    // time gathered into a byte: the multiplication moves byte i's low bit to bit 56 + i.
-    std::uint8_t flags[64];
-    const ColorWord* pixels = row + firstColumn;
-    // A local copy, so the byte stores cannot alias the classifier's parameters.
-    const PixelClass flag = inClass;
-    for (std::size_t i = 0; i < 64; ++i) flags[i] = flag.Flag(pixels[i]);
-    std::uint64_t bits = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-      std::uint64_t eight;
-      std::memcpy(&eight, flags + 8 * k, sizeof eight);
-      bits |= ((eight * 0x0102040810204080ull) >> 56) << (8 * k);
-    }
-    return bits;
-  }
-  const std::int32_t begin = std::max(firstColumn, 0);
-  const std::int32_t end = std::min(firstColumn + 64, width);
+// One class flag per pixel of a row segment: the loop the compiler vectorises, built
+// for AVX2 as well where the processor has it.
+[[gnu::target_clones("avx2", "default")]] void ClassFlags(const GrainClass& inClass,
+                                                          const ColorWord* pixels,
+                                                          std::size_t count,
+                                                          std::uint8_t* flags) {
+  // A local copy, so the byte stores cannot alias the classifier's parameters.
+  const GrainClass flag = inClass;
+  for (std::size_t i = 0; i < count; ++i) flags[i] = flag.Flag(pixels[i]);
+}
+
+[[gnu::target_clones("avx2", "default")]] void ClassFlags(const ChalkClass& inClass,
+                                                          const ColorWord* pixels,
+                                                          std::size_t count,
+                                                          std::uint8_t* flags) {
+  const ChalkClass flag = inClass;
+  for (std::size_t i = 0; i < count; ++i) flags[i] = flag.Flag(pixels[i]);
+}
+
+// 64 flag bytes as one word: eight at a time, the multiplication moves byte i's low
+// bit to bit 56 + i.
+std::uint64_t PackFlags(const std::uint8_t* flags) {
   std::uint64_t bits = 0;
-  for (std::int32_t column = begin; column < end; ++column) {
-    bits |= static_cast<std::uint64_t>(inClass(row[column])) << (column - firstColumn);
+  for (std::size_t k = 0; k < 8; ++k) {
+    std::uint64_t eight;
+    std::memcpy(&eight, flags + 8 * k, sizeof eight);
+    bits |= ((eight * 0x0102040810204080ull) >> 56) << (8 * k);
   }
   return bits;
 }
@@ -76,6 +80,7 @@ class StripScanner {
     // the scan before it has changed anything.
     try {
       bits_.resize(rowCount_ * kBandStrips);
+      flags_.resize(kBandStrips * kStripColumns + 2);
       marked_.assign(rowCount_, 0);
       fired_.reserve(rowCount_);
       order_.reserve(rowCount_ * static_cast<std::size_t>(kStripColumns));
@@ -100,14 +105,20 @@ class StripScanner {
   std::size_t RowIndex(std::int32_t y) const { return static_cast<std::size_t>(y - interior_.top + 1); }
   std::uint64_t RowBits(std::int32_t y) const { return strip_[RowIndex(y)]; }
 
+  // Class bits of every strip of the band, row by row. Strip k's word starts one
+  // column left of the strip; columns outside the picture read as 0, which no test ever
+  // looks at because the interior keeps a margin of four pixels.
   template <class PixelClass>
   void LoadBand(std::int32_t left, std::int32_t strips, const PixelClass& inClass) {
-    const ColorWord* pixels = canvas_.Pixels().data();
+    const std::int32_t first = left - 1;
+    const std::int32_t end = std::min(first + strips * kStripColumns + 2, canvas_.Width());
+    const auto count = static_cast<std::size_t>(end - first);
+    std::fill(flags_.begin() + static_cast<std::ptrdiff_t>(count), flags_.end(), 0);
     for (std::int32_t y = interior_.top - 1; y <= interior_.bottom; ++y) {
-      const ColorWord* row = pixels + canvas_.Index(0, y);
+      ClassFlags(inClass, canvas_.Pixels().data() + canvas_.Index(first, y), count, flags_.data());
       for (std::int32_t k = 0; k < strips; ++k) {
         bits_[static_cast<std::size_t>(k) * rowCount_ + RowIndex(y)] =
-            ClassBits(row, left + k * kStripColumns - 1, canvas_.Width(), inClass);
+            PackFlags(flags_.data() + k * kStripColumns);
       }
     }
   }
@@ -141,10 +152,22 @@ class StripScanner {
       }
     }
     for (std::int32_t j = 1; j <= columns; ++j) {
-      for (std::uint32_t k = bucketStart_[j]; k < bucketStart_[j + 1]; ++k) {
+      const std::uint32_t end = bucketStart_[j + 1];
+      for (std::uint32_t k = bucketStart_[j]; k < end; ++k) {
+        // The marks of a column lie on rows far apart, so ask for the rows of a pixel a
+        // few places ahead while this one is marked.
+        if (k + kPrefetchAhead < end) Prefetch(left - 1 + j, order_[k + kPrefetchAhead]);
         MarkPixel(left - 1, order_[k], j);
       }
     }
+  }
+
+  void Prefetch(std::int32_t x, std::int32_t y) const {
+    const ColorWord* pixel = canvas_.Pixels().data() + canvas_.Index(x, y);
+    const auto width = static_cast<std::ptrdiff_t>(canvas_.Width());
+    __builtin_prefetch(pixel - width, 1);
+    __builtin_prefetch(pixel, 1);
+    __builtin_prefetch(pixel + width, 1);
   }
 
   // The eight pairs in their order, then the pixel itself, all from the class bits.
@@ -196,6 +219,8 @@ class StripScanner {
   // Class bits of the band's strips, strip after strip, rowCount_ words each.
   std::vector<std::uint64_t> bits_;
   const std::uint64_t* strip_ = nullptr;
+  // Class flags of one row of the band, padded with zeros past the picture's edge.
+  std::vector<std::uint8_t> flags_;
   // Per row, the strip's pixels already recorded in the list.
   std::vector<std::uint64_t> marked_;
   std::vector<FiredRow> fired_;
