@@ -1,0 +1,69 @@
+#include "file/analysis_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "file/record_layout.h"
+#include "file/replace_file.h"
+
+namespace tessivar::file {
+namespace {
+
+// Reads until `buffer` is full or the file ends; the number of bytes read, or -1.
+ssize_t ReadUpTo(int fd, std::array<char, kMaxRecordBytes>& buffer) {
+  std::size_t filled = 0;
+  while (filled < buffer.size()) {
+    const ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return -1;
+    }
+    if (got == 0) {
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  return static_cast<ssize_t>(filled);
+}
+
+}  // namespace
+
+WriteOutcome WriteAnalysisFile(const std::filesystem::path& path, const AnalysisRecord& record) {
+  const std::optional<std::string> bytes = EncodeAnalysisRecord(record);
+  if (!bytes) {
+    return WriteOutcome::kWriteFailed;
+  }
+  return ReplaceFileContents(path, *bytes);
+}
+
+std::optional<AnalysisRecord> ReadAnalysisFile(const std::filesystem::path& path) {
+  // Read and write access, so a file that cannot be written is refused; O_NONBLOCK
+  // keeps a FIFO from blocking the open and has no effect on a regular file.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    return kCannotOpen;
+  }
+  struct stat info {};
+  // No well-formed record is longer than the buffer, so the file's own size never
+  // decides how much memory is taken.
+  std::array<char, kMaxRecordBytes> buffer{};
+  ssize_t length = -1;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    length = ReadUpTo(fd, buffer);
+  }
+  ::close(fd);
+  if (length < 0) {
+    return kCannotOpen;
+  }
+  return DecodeAnalysisRecord(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+}
+
+}  // namespace tessivar::file

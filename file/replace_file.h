@@ -1,0 +1,20 @@
+// Replaces a file's contents all at once: the new bytes go to a temporary file in the
+// same folder, which is flushed to disk and then renamed over the target, so a failed
+// save never leaves a half-written or truncated file.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "file/write_outcome.h"
+
+namespace tessivar::file {
+
+// Makes `target` hold exactly `bytes`. kCannotCreate when the target exists but is not
+// a regular file or cannot be opened for writing, or when no file can be created in its
+// folder; kWriteFailed when writing, flushing or renaming fails. On any failure the
+// earlier target is untouched and the temporary file is removed. A symbolic link is
+// followed, and a replaced file keeps its permission bits.
+WriteOutcome ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace tessivar::file
