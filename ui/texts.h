@@ -82,4 +82,70 @@ inline constexpr std::string_view kHintRefreshBackground = "\x09\x09\x09\x09\xCB
 // "\t\t\t\t刷新垩白设置"
 inline constexpr std::string_view kHintRefreshChalk = "\x09\x09\x09\x09\xCB\xA2\xD0\xC2\xDB\xD1\xB0\xD7\xC9\xE8\xD6\xC3";
 
+// Window and control texts.
+// "Tessivar"
+inline constexpr std::string_view kMainCaption = "Tessivar";
+// "打开图片"
+inline constexpr std::string_view kButtonOpenPicture = "\xB4\xF2\xBF\xAA\xCD\xBC\xC6\xAC";
+// "打开文件"
+inline constexpr std::string_view kButtonOpenFile = "\xB4\xF2\xBF\xAA\xCE\xC4\xBC\xFE";
+// "背景设置"
+inline constexpr std::string_view kButtonBackgroundSetting = "\xB1\xB3\xBE\xB0\xC9\xE8\xD6\xC3";
+// "刷新背景设置"
+inline constexpr std::string_view kButtonRefreshBackground = "\xCB\xA2\xD0\xC2\xB1\xB3\xBE\xB0\xC9\xE8\xD6\xC3";
+// "垩白设置"
+inline constexpr std::string_view kButtonChalkSetting = "\xDB\xD1\xB0\xD7\xC9\xE8\xD6\xC3";
+// "刷新垩白设置"
+inline constexpr std::string_view kButtonRefreshChalk = "\xCB\xA2\xD0\xC2\xDB\xD1\xB0\xD7\xC9\xE8\xD6\xC3";
+// "开始统计"
+inline constexpr std::string_view kButtonStartStatistics = "\xBF\xAA\xCA\xBC\xCD\xB3\xBC\xC6";
+// "保存"
+inline constexpr std::string_view kButtonSave = "\xB1\xA3\xB4\xE6";
+// "打印"
+inline constexpr std::string_view kButtonPrint = "\xB4\xF2\xD3\xA1";
+// "关于"
+inline constexpr std::string_view kButtonAbout = "\xB9\xD8\xD3\xDA";
+// "帮助"
+inline constexpr std::string_view kButtonHelp = "\xB0\xEF\xD6\xFA";
+// "关闭"
+inline constexpr std::string_view kButtonClose = "\xB9\xD8\xB1\xD5";
+// "确定"
+inline constexpr std::string_view kButtonOk = "\xC8\xB7\xB6\xA8";
+// "RED"
+inline constexpr std::string_view kLabelRed = "RED";
+// "BLU"
+inline constexpr std::string_view kLabelBlue = "BLU";
+// "GRE"
+inline constexpr std::string_view kLabelGreen = "GRE";
+// "Spin1"
+inline constexpr std::string_view kSpin1 = "Spin1";
+// "Spin2"
+inline constexpr std::string_view kSpin2 = "Spin2";
+// "Spin3"
+inline constexpr std::string_view kSpin3 = "Spin3";
+// The system-menu About entry.
+// "关于 Tessivar(&A)..."
+inline constexpr std::string_view kAboutMenuEntry = "\xB9\xD8\xD3\xDA Tessivar(&A)...";
+// The status line at start-up and whenever no hint applies.
+// "Tessivar 垩白度分析系统　　Tessivar 开发者研制"
+inline constexpr std::string_view kBanner = "Tessivar \xDB\xD1\xB0\xD7\xB6\xC8\xB7\xD6\xCE\xF6\xCF\xB5\xCD\xB3\xA1\xA1\xA1\xA1Tessivar \xBF\xAA\xB7\xA2\xD5\xDF\xD1\xD0\xD6\xC6";
+// The About box.
+// "关于..."
+inline constexpr std::string_view kAboutCaption = "\xB9\xD8\xD3\xDA...";
+// "Tessivar 1.0 版"
+inline constexpr std::string_view kAboutVersion = "Tessivar 1.0 \xB0\xE6";
+// "Tessivar1.0"
+inline constexpr std::string_view kAboutName = "Tessivar1.0";
+// "Tessivar 开发者研制"
+inline constexpr std::string_view kAboutCredit1 = "Tessivar \xBF\xAA\xB7\xA2\xD5\xDF\xD1\xD0\xD6\xC6";
+// "版权所有 (C) Tessivar 及其开发者"
+inline constexpr std::string_view kAboutCredit2 = "\xB0\xE6\xC8\xA8\xCB\xF9\xD3\xD0 (C) Tessivar \xBC\xB0\xC6\xE4\xBF\xAA\xB7\xA2\xD5\xDF";
+// "感谢参与测试的各稻米品质检测实验室"
+inline constexpr std::string_view kAboutCredit3 = "\xB8\xD0\xD0\xBB\xB2\xCE\xD3\xEB\xB2\xE2\xCA\xD4\xB5\xC4\xB8\xF7\xB5\xBE\xC3\xD7\xC6\xB7\xD6\xCA\xBC\xEC\xB2\xE2\xCA\xB5\xD1\xE9\xCA\xD2";
+// The Help box.
+// "帮助"
+inline constexpr std::string_view kHelpCaption = "\xB0\xEF\xD6\xFA";
+// "稻米垩白是衡量稻米品质的重要性状。以往垩白大多凭肉眼观察判断，主观性强，难以做到准确和可重复。本系统读取数字化的米粒图片，快速、客观、准确地测定样品的垩白度，结果与农业标准NY147-88所定义的垩白度一致，可与现行方法的测定结果相互比较。"
+inline constexpr std::string_view kHelpText = "\xB5\xBE\xC3\xD7\xDB\xD1\xB0\xD7\xCA\xC7\xBA\xE2\xC1\xBF\xB5\xBE\xC3\xD7\xC6\xB7\xD6\xCA\xB5\xC4\xD6\xD8\xD2\xAA\xD0\xD4\xD7\xB4\xA1\xA3\xD2\xD4\xCD\xF9\xDB\xD1\xB0\xD7\xB4\xF3\xB6\xE0\xC6\xBE\xC8\xE2\xD1\xDB\xB9\xDB\xB2\xEC\xC5\xD0\xB6\xCF\xA3\xAC\xD6\xF7\xB9\xDB\xD0\xD4\xC7\xBF\xA3\xAC\xC4\xD1\xD2\xD4\xD7\xF6\xB5\xBD\xD7\xBC\xC8\xB7\xBA\xCD\xBF\xC9\xD6\xD8\xB8\xB4\xA1\xA3\xB1\xBE\xCF\xB5\xCD\xB3\xB6\xC1\xC8\xA1\xCA\xFD\xD7\xD6\xBB\xAF\xB5\xC4\xC3\xD7\xC1\xA3\xCD\xBC\xC6\xAC\xA3\xAC\xBF\xEC\xCB\xD9\xA1\xA2\xBF\xCD\xB9\xDB\xA1\xA2\xD7\xBC\xC8\xB7\xB5\xD8\xB2\xE2\xB6\xA8\xD1\xF9\xC6\xB7\xB5\xC4\xDB\xD1\xB0\xD7\xB6\xC8\xA3\xAC\xBD\xE1\xB9\xFB\xD3\xEB\xC5\xA9\xD2\xB5\xB1\xEA\xD7\xBCNY147-88\xCB\xF9\xB6\xA8\xD2\xE5\xB5\xC4\xDB\xD1\xB0\xD7\xB6\xC8\xD2\xBB\xD6\xC2\xA3\xAC\xBF\xC9\xD3\xEB\xCF\xD6\xD0\xD0\xB7\xBD\xB7\xA8\xB5\xC4\xB2\xE2\xB6\xA8\xBD\xE1\xB9\xFB\xCF\xE0\xBB\xA5\xB1\xC8\xBD\xCF\xA1\xA3";
+
 }  // namespace tessivar::ui::texts

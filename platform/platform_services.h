@@ -1,0 +1,143 @@
+// What the main window's handlers ask of the windowing platform, as a plain C++
+// interface: messages, file dialogs, picture loading, the picture area, fields,
+// enabling, the pointer, focus, the hint timer, swatches, modal boxes and the code page.
+//
+// Texts shown to the user or kept in fields are GBK byte strings (the program's own
+// code page). Paths are UTF-8 strings, the native form of the platforms this build
+// targets; PathToFileBytes and PathFromFileBytes convert them to and from the GB18030
+// bytes an analysis file stores.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/color_word.h"
+#include "core/picture_canvas.h"
+#include "core/seed_search.h"
+#include "platform/dialog_template.h"
+
+namespace tessivar::platform {
+
+enum class CursorShape {
+  kArrow,
+  kWait,
+  // Cursor resource 131, the monochrome pointing hand.
+  kBackgroundPick,
+  // Cursor resource 132, the pointing hand with the blue cuff.
+  kChalkPick,
+};
+
+enum class FileDialogKind { kOpen, kSaveAs };
+
+// File dialog options; combine with `|`.
+enum class FileDialogFlags : std::uint32_t {
+  kNone = 0,
+  // Only an existing file can be chosen.
+  kFileMustExist = 1u << 0,
+  // The folder of the chosen name must exist.
+  kPathMustExist = 1u << 1,
+  // No "open read-only" option is offered.
+  kHideReadOnly = 1u << 2,
+  // Choosing an existing file in a save dialog asks before it is overwritten.
+  kOverwritePrompt = 1u << 3,
+};
+
+constexpr FileDialogFlags operator|(FileDialogFlags a, FileDialogFlags b) {
+  return static_cast<FileDialogFlags>(static_cast<std::uint32_t>(a) |
+                                      static_cast<std::uint32_t>(b));
+}
+constexpr bool HasFlag(FileDialogFlags flags, FileDialogFlags wanted) {
+  return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(wanted)) != 0;
+}
+
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::kOpen;
+  // UTF-8 path or name the dialog starts with; may be empty.
+  std::string initialName;
+  // GBK pairs of description and pattern, each followed by '|':
+  // "Bmp File (*.bmp)|*.bmp|".
+  std::string_view filter;
+  FileDialogFlags flags = FileDialogFlags::kNone;
+};
+
+struct FileChoice {
+  // The chosen full path, UTF-8.
+  std::string path;
+  // The extension of the chosen name without the dot; empty when it has none.
+  std::string extension;
+};
+
+struct PictureLoadResult {
+  // The decoded picture, or nothing when the file could not be loaded.
+  std::optional<core::PictureCanvas> canvas;
+  // Why loading failed, GBK; empty on success.
+  std::string error;
+};
+
+enum class DialogEnd { kOk, kCancel };
+
+class PlatformServices {
+ public:
+  virtual ~PlatformServices();
+
+  // A modal message box with an OK button and no icon. Without a caption the box shows
+  // the program's name, "Tessivar".
+  virtual void ShowMessage(std::string_view text,
+                           std::optional<std::string_view> caption = std::nullopt) = 0;
+  // A modal open or save-as dialog; nothing when the user cancels.
+  virtual std::optional<FileChoice> ShowFileDialog(const FileDialogRequest& request) = 0;
+  // Decodes a picture file (UTF-8 path) into canvas colour words.
+  virtual PictureLoadResult LoadPicture(const std::string& path) = 0;
+
+  // Shows `canvas` in the picture area, which takes its size. The canvas must outlive
+  // the window or be shown again before it moves.
+  virtual void ShowCanvas(const core::PictureCanvas& canvas) = 0;
+  // Tells the picture area that pixels of the shown canvas changed.
+  virtual void CanvasChanged() = 0;
+
+  // Field texts by control id, GBK.
+  virtual void SetText(ControlId id, std::string_view text) = 0;
+  virtual std::string GetText(ControlId id) = 0;
+
+  virtual void EnableControl(ControlId id, bool enabled) = 0;
+  // Enables or disables the whole main window (all input to it).
+  virtual void EnableWindow(bool enabled) = 0;
+
+  // The pointer keeps this shape everywhere over the window until the next call.
+  virtual void SetCursorShape(CursorShape shape) = 0;
+  // Moves the pointer's hot spot onto a point of the picture area, scrolling it into
+  // view. False when the platform does not let a program move the pointer.
+  virtual bool MovePointerTo(core::PicturePoint point) = 0;
+
+  // The control with the keyboard focus, if it is one of the window's controls.
+  virtual std::optional<ControlId> FocusedControl() = 0;
+  virtual void SetFocus(ControlId id) = 0;
+
+  // Starts (or restarts) a periodic timer; each tick reaches WindowEvents::OnTimer.
+  virtual void StartTimer(int timerId, int periodMs) = 0;
+  virtual void StopTimer(int timerId) = 0;
+
+  // Paints the swatch's interior from (1, 1) to its far edges with `color`. Nothing
+  // remembers it: a repaint of the window forced by the system shows the plain swatch.
+  virtual void FillSwatch(ControlId id, core::ColorWord color) = 0;
+
+  // Appends a separator and an entry to the window's system menu (or the menu that
+  // stands in for it); choosing it reaches WindowEvents::OnSystemCommand with `command`.
+  virtual void AppendSystemMenuEntry(std::string_view text, unsigned command) = 0;
+  // Shows the program icon (icon resource 128) as the window's icon.
+  virtual void SetProgramIcon() = 0;
+
+  // Runs another dialog described by `dialog` modally; it returns when the box closes.
+  virtual void RunModalBox(const DialogTemplate& dialog) = 0;
+  // Ends the main window's modal loop.
+  virtual void EndDialog(DialogEnd how) = 0;
+
+  // Code page of paths stored in analysis files (GB18030).
+  virtual std::string PathToFileBytes(std::string_view path) = 0;
+  // Nothing when `bytes` are not valid GB18030.
+  virtual std::optional<std::string> PathFromFileBytes(std::string_view bytes) = 0;
+};
+
+}  // namespace tessivar::platform

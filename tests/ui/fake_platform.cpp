@@ -1,0 +1,135 @@
+#include "tests/ui/fake_platform.h"
+
+#include <utility>
+
+namespace tessivar::ui::testing {
+namespace {
+
+std::string CursorName(platform::CursorShape shape) {
+  switch (shape) {
+    case platform::CursorShape::kArrow:
+      return "arrow";
+    case platform::CursorShape::kWait:
+      return "wait";
+    case platform::CursorShape::kBackgroundPick:
+      return "pick131";
+    case platform::CursorShape::kChalkPick:
+      return "pick132";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void FakePlatform::ShowMessage(std::string_view text, std::optional<std::string_view> caption) {
+  log.push_back("Message " + std::string(text) + " | " +
+                (caption ? std::string(*caption) : std::string("<none>")));
+}
+
+std::optional<platform::FileChoice> FakePlatform::ShowFileDialog(
+    const platform::FileDialogRequest& request) {
+  log.push_back("FileDialog " + request.initialName);
+  if (fileAnswers.empty()) return std::nullopt;
+  auto answer = std::move(fileAnswers.front());
+  fileAnswers.pop_front();
+  return answer;
+}
+
+platform::PictureLoadResult FakePlatform::LoadPicture(const std::string& path) {
+  log.push_back("LoadPicture " + path);
+  return {std::nullopt, "cannot load"};
+}
+
+void FakePlatform::ShowCanvas(const core::PictureCanvas& canvas) {
+  log.push_back("ShowCanvas " + std::to_string(canvas.Width()) + "x" +
+                std::to_string(canvas.Height()));
+}
+
+void FakePlatform::CanvasChanged() {
+  log.push_back("CanvasChanged");
+}
+
+void FakePlatform::SetText(platform::ControlId id, std::string_view text) {
+  log.push_back("SetText " + std::to_string(id) + " " + std::string(text));
+  fields[id] = std::string(text);
+}
+
+std::string FakePlatform::GetText(platform::ControlId id) {
+  log.push_back("GetText " + std::to_string(id));
+  return fields[id];
+}
+
+void FakePlatform::EnableControl(platform::ControlId id, bool on) {
+  log.push_back("Enable " + std::to_string(id) + (on ? " on" : " off"));
+  enabled[id] = on;
+}
+
+void FakePlatform::EnableWindow(bool on) {
+  log.push_back(on ? "EnableWindow on" : "EnableWindow off");
+}
+
+void FakePlatform::SetCursorShape(platform::CursorShape shape) {
+  log.push_back("Cursor " + CursorName(shape));
+  cursor = shape;
+}
+
+bool FakePlatform::MovePointerTo(core::PicturePoint point) {
+  log.push_back("MovePointer " + std::to_string(point.x) + "," + std::to_string(point.y));
+  return true;
+}
+
+std::optional<platform::ControlId> FakePlatform::FocusedControl() {
+  return focus;
+}
+
+void FakePlatform::SetFocus(platform::ControlId id) {
+  log.push_back("Focus " + std::to_string(id));
+  focus = id;
+}
+
+void FakePlatform::StartTimer(int timerId, int periodMs) {
+  log.push_back("StartTimer " + std::to_string(timerId) + " " + std::to_string(periodMs));
+}
+
+void FakePlatform::StopTimer(int timerId) {
+  log.push_back("StopTimer " + std::to_string(timerId));
+}
+
+void FakePlatform::FillSwatch(platform::ControlId id, core::ColorWord color) {
+  log.push_back("FillSwatch " + std::to_string(id) + " " + std::to_string(color));
+}
+
+void FakePlatform::AppendSystemMenuEntry(std::string_view text, unsigned command) {
+  log.push_back("SystemMenu " + std::string(text) + " " + std::to_string(command));
+}
+
+void FakePlatform::SetProgramIcon() {
+  log.push_back("ProgramIcon");
+}
+
+void FakePlatform::RunModalBox(const platform::DialogTemplate& dialog) {
+  log.push_back("ModalBox " + std::to_string(dialog.resourceId));
+}
+
+void FakePlatform::EndDialog(platform::DialogEnd how) {
+  log.push_back(how == platform::DialogEnd::kOk ? "EndDialog ok" : "EndDialog cancel");
+  ended = how;
+}
+
+std::string FakePlatform::PathToFileBytes(std::string_view path) {
+  return std::string(path);
+}
+
+std::optional<std::string> FakePlatform::PathFromFileBytes(std::string_view bytes) {
+  return std::string(bytes);
+}
+
+std::vector<std::string> FakePlatform::Calls(std::string_view prefix) const {
+  std::vector<std::string> calls;
+  for (const std::string& line : log) {
+    if (line.starts_with(prefix)) calls.push_back(line);
+  }
+  return calls;
+}
+
+}  // namespace tessivar::ui::testing

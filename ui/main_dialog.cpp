@@ -1,0 +1,147 @@
+#include "ui/main_dialog.h"
+
+#include <array>
+
+#include "ui/control_ids.h"
+#include "ui/dialog_templates.h"
+#include "ui/texts.h"
+
+namespace tessivar::ui {
+namespace {
+
+// The controls EnableGroup switches, in the order it switches them.
+constexpr std::array<ControlId, 22> kGroup = {kPrintButton,
+                                              kSaveButton,
+                                              kPictureArea,
+                                              kBackgroundSettingButton,
+                                              kBackgroundSwatch,
+                                              kChalkSettingButton,
+                                              kChalkSwatch,
+                                              kStartStatisticsButton,
+                                              kBackgroundHiEcho,
+                                              kBackgroundMidEcho,
+                                              kBackgroundLoEcho,
+                                              kChalkHiEcho,
+                                              kChalkMidEcho,
+                                              kChalkLoEcho,
+                                              kUpDown1038,
+                                              kUpDown1027,
+                                              kUpDown1039,
+                                              kUpDown1026,
+                                              kUpDown1034,
+                                              kUpDown1033,
+                                              kRefreshBackgroundButton,
+                                              kRefreshChalkButton};
+
+ComponentEcho EchoOf(std::int32_t hi, std::int32_t mid, std::int32_t lo) {
+  // Components are bytes, so the signed and unsigned values agree.
+  return {static_cast<std::uint32_t>(hi), static_cast<std::uint32_t>(mid),
+          static_cast<std::uint32_t>(lo)};
+}
+
+}  // namespace
+
+void MainDialog::OnInitDialog() {
+  // The platform's own initialisation pushes the members before anything else.
+  Push();
+  platform_.AppendSystemMenuEntry(texts::kAboutMenuEntry, kAboutCommand);
+  platform_.SetProgramIcon();
+  EnableGroup(false);
+  platform_.SetFocus(kOpenPictureButton);
+  (void)Pull();
+  state_.grainMarks.Clear();
+  state_.chalkMarks.Clear();
+  state_.tolerance = core::kTolerance;
+  state_.busy = false;
+  state_.grainOutlineShown = false;
+  state_.chalkOutlineShown = false;
+  state_.pickMode = core::PickMode::kIdle;
+  statusText = std::string(texts::kBanner);
+  Push();
+  LeaveBusy();
+}
+
+void MainDialog::OnCommand(ControlId id) {
+  switch (id) {
+    case kCloseButton:
+      OnClose();
+      break;
+    case kPrintButton:
+      OnPrint();
+      break;
+    case kAboutButton:
+      OnAbout();
+      break;
+    case kHelpButton:
+      OnHelp();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainDialog::OnLeftButtonDown(core::PicturePoint /*point*/) {
+  // With no pick armed a click has only the platform's default handling, which shows
+  // nothing; the picking commands take clicks over from here.
+}
+
+void MainDialog::OnTimer(int /*timerId*/) {
+  // No timer runs until a picture has been opened; the status hints answer its ticks.
+}
+
+void MainDialog::OnSystemCommand(unsigned command) {
+  if ((command & kSystemCommandMask) == kAboutCommand) OnAbout();
+}
+
+void MainDialog::OnCancel() {
+  platform_.EndDialog(platform::DialogEnd::kCancel);
+}
+
+void MainDialog::OnClose() {
+  // Ends as OK, which keeps the window open when a field cannot be read back.
+  if (Pull() == PullOutcome::kPulled) platform_.EndDialog(platform::DialogEnd::kOk);
+}
+
+void MainDialog::OnPrint() {}
+
+void MainDialog::OnAbout() {
+  platform_.RunModalBox(AboutBoxTemplate());
+}
+
+void MainDialog::OnHelp() {
+  platform_.RunModalBox(HelpBoxTemplate());
+}
+
+void MainDialog::ShowBackground() {
+  const core::BackgroundSetting& background = state_.background;
+  backgroundWordEcho = background.color;
+  backgroundEcho = EchoOf(background.hi, background.mid, background.lo);
+  Push();
+}
+
+void MainDialog::ShowChalk() {
+  const core::ChalkSetting& chalk = state_.chalk;
+  chalkWordEcho = chalk.color;
+  chalkEcho = EchoOf(chalk.hi, chalk.mid, chalk.lo);
+  Push();
+}
+
+void MainDialog::EnableGroup(bool on) {
+  for (const ControlId id : kGroup) platform_.EnableControl(id, on);
+}
+
+void MainDialog::FillSwatch(ControlId swatch, core::ColorWord color) {
+  platform_.FillSwatch(swatch, color);
+}
+
+void MainDialog::LeaveBusy() {
+  platform_.SetCursorShape(platform::CursorShape::kArrow);
+  state_.busy = false;
+}
+
+void MainDialog::EnterBusy() {
+  platform_.SetCursorShape(platform::CursorShape::kWait);
+  state_.busy = true;
+}
+
+}  // namespace tessivar::ui

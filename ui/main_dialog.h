@@ -1,0 +1,89 @@
+// The main window's handlers as plain C++: the members it shows, the data exchange with
+// its controls, the colour-setting echoes, the control group, the swatches, start-up,
+// and the window-level commands. It talks to the window only through PlatformServices.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/analysis_state.h"
+#include "core/picture_canvas.h"
+#include "platform/platform_services.h"
+#include "platform/window_events.h"
+
+namespace tessivar::ui {
+
+// Copies of a colour setting's word and components kept in the hidden fields.
+struct ComponentEcho {
+  std::uint32_t hi = 0;
+  std::uint32_t mid = 0;
+  std::uint32_t lo = 0;
+
+  friend bool operator==(const ComponentEcho&, const ComponentEcho&) = default;
+};
+
+enum class [[nodiscard]] PullOutcome{
+    kPulled,
+    // A numeric field held no unsigned decimal; the members from that field on keep
+    // their values.
+    kInvalidField,
+};
+
+class MainDialog : public platform::WindowEvents {
+ public:
+  explicit MainDialog(platform::PlatformServices& platform) : platform_(platform) {}
+
+  // WindowEvents.
+  void OnInitDialog() override;
+  void OnCommand(platform::ControlId id) override;
+  void OnLeftButtonDown(core::PicturePoint point) override;
+  void OnTimer(int timerId) override;
+  void OnSystemCommand(unsigned command) override;
+  void OnCancel() override;
+
+  // Writes every bound member into its control, in the bound order.
+  void Push();
+  // Reads every bound control back into its member, in the bound order.
+  PullOutcome Pull();
+
+  // Copies the background setting into its echoes, then pushes.
+  void ShowBackground();
+  // Copies the chalk setting into its echoes, then pushes.
+  void ShowChalk();
+  // Switches the analysis controls together; the file, About, Help and Close buttons
+  // are never switched.
+  void EnableGroup(bool on);
+  // Paints a swatch's interior with `color`; a repaint of the window clears it.
+  void FillSwatch(platform::ControlId swatch, core::ColorWord color);
+
+  // Sets the arrow pointer and clears `busy`.
+  void LeaveBusy();
+  // Sets the wait pointer and `busy`.
+  void EnterBusy();
+
+  // Window-level commands.
+  void OnClose();
+  void OnPrint();
+  void OnAbout();
+  void OnHelp();
+
+  core::AnalysisState& State() { return state_; }
+  core::PictureCanvas& Canvas() { return canvas_; }
+
+  // Bound members (GBK texts, UTF-8 paths).
+  std::string resultText;
+  std::string statusText;
+  std::string imagePath;
+  std::string analysisPath;
+  std::uint32_t backgroundWordEcho = 0;
+  std::uint32_t chalkWordEcho = 0;
+  ComponentEcho backgroundEcho;
+  ComponentEcho chalkEcho;
+
+ private:
+  platform::PlatformServices& platform_;
+  core::AnalysisState state_;
+  core::PictureCanvas canvas_;
+};
+
+}  // namespace tessivar::ui
