@@ -1,5 +1,7 @@
 #include "core/mark_list.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace tessivar::core {
@@ -97,7 +99,19 @@ MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x, std
 }
 
 void RestoreMarks(MarkList& list, PictureCanvas& canvas) {
-  for (const MarkNode& node : list.Nodes()) canvas.Set(node.x, node.y, node.saved);
+  // Marks lie column by column, rows apart, so fetch a few nodes ahead.
+  constexpr std::ptrdiff_t kAhead = 8;
+  const auto& nodes = list.Nodes();
+  auto ahead = nodes.begin() + std::min<std::ptrdiff_t>(kAhead, std::ssize(nodes));
+  for (const MarkNode& node : nodes) {
+    if (ahead != nodes.end()) {
+      if (canvas.Contains(ahead->x, ahead->y)) {
+        __builtin_prefetch(canvas.Pixels().data() + canvas.Index(ahead->x, ahead->y), 1);
+      }
+      ++ahead;
+    }
+    canvas.Set(node.x, node.y, node.saved);
+  }
   list.Clear();
 }
 

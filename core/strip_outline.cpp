@@ -115,7 +115,14 @@ class StripScanner {
     const auto count = static_cast<std::size_t>(end - first);
     std::fill(flags_.begin() + static_cast<std::ptrdiff_t>(count), flags_.end(), 0);
     for (std::int32_t y = interior_.top - 1; y <= interior_.bottom; ++y) {
-      ClassFlags(inClass, canvas_.Pixels().data() + canvas_.Index(first, y), count, flags_.data());
+      const ColorWord* row = canvas_.Pixels().data() + canvas_.Index(first, y);
+      // Each row's stretch starts on a page of its own, where the processor does not
+      // fetch ahead by itself: ask for the next row while this one is classified.
+      if (y < interior_.bottom) {
+        const ColorWord* next = row + canvas_.Width();
+        for (std::size_t i = 0; i < count; i += 16) __builtin_prefetch(next + i);
+      }
+      ClassFlags(inClass, row, count, flags_.data());
       for (std::int32_t k = 0; k < strips; ++k) {
         bits_[static_cast<std::size_t>(k) * rowCount_ + RowIndex(y)] =
             PackFlags(flags_.data() + k * kStripColumns);
