@@ -1,0 +1,118 @@
+#include "platform/qt/picture_loader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <new>
+#include <vector>
+
+#include "platform/qt/bmp_size_check.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+// Enough of the file to hold any BMP info header field the size check reads.
+constexpr qint64 kHeaderPeekBytes = 64;
+
+PictureLoad Failure(const QString& path, const QString& reason) {
+  return {std::nullopt, QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, reason)};
+}
+
+QString TooLarge(std::int64_t width, std::int64_t height) {
+  return QStringLiteral("it is too large (%1 x %2 pixels; at most %3 pixels are accepted)")
+      .arg(width)
+      .arg(height)
+      .arg(kMaxPicturePixels);
+}
+
+bool FitsInMemory(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPicturePixels / height;
+}
+
+// Qt's own cap on a decoded image, in MiB, raised so that every picture within
+// kMaxPicturePixels decodes, even at 64 bits per pixel.
+void RaiseQtAllocationLimit() {
+  static const bool raised = [] {
+    constexpr std::int64_t kMiB = 1024 * 1024;
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 8 / kMiB));
+    return true;
+  }();
+  static_cast<void>(raised);
+}
+
+// The BMP header's own checks; an empty reason when the file may go to Qt.
+QString CheckBmpHeader(QFile& file) {
+  const QByteArray head = file.peek(kHeaderPeekBytes);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(head.constData());
+  const std::optional<BmpLayout> layout =
+      ReadBmpLayout({bytes, static_cast<std::size_t>(head.size())});
+  if (!layout) return {};
+  if (!FitsInMemory(layout->width, layout->height)) {
+    return TooLarge(layout->width, layout->height);
+  }
+  if (layout->declaredBytes > file.size()) {
+    return QStringLiteral(
+               "the file ends before its pixel rows (the header declares %1 bytes, "
+               "the file has %2)")
+        .arg(layout->declaredBytes)
+        .arg(file.size());
+  }
+  return {};
+}
+
+// Qt's 0xAARRGGBB as a colour word: red to bits 0-7, blue to 16-23, alpha dropped.
+core::ColorWord ToColorWord(QRgb pixel) {
+  return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+}
+
+// The one place where a failed allocation of the canvas turns into an outcome.
+std::optional<core::PictureCanvas> ToCanvas(QImage image) {
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
+    // Straight (not premultiplied) alpha keeps every colour channel as decoded.
+    image.convertTo(QImage::Format_ARGB32);
+    if (image.isNull()) return std::nullopt;
+  }
+  const std::int32_t width = image.width();
+  const std::int32_t height = image.height();
+  std::vector<core::ColorWord> pixels;
+  try {
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  auto out = pixels.begin();
+  for (std::int32_t y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (std::int32_t x = 0; x < width; ++x) *out++ = ToColorWord(row[x]);
+  }
+  image = QImage();  // the decoded copy goes before the canvas takes the words over
+  return core::PictureCanvas::FromPixels(width, height, std::move(pixels));
+}
+
+}  // namespace
+
+PictureLoad LoadPicture(const QString& path) {
+  RaiseQtAllocationLimit();
+  QFile file(path);
+  if (!QFileInfo::exists(path)) return Failure(path, QStringLiteral("the file does not exist"));
+  if (!file.open(QIODevice::ReadOnly)) return Failure(path, file.errorString());
+  if (const QString reason = CheckBmpHeader(file); !reason.isEmpty()) {
+    return Failure(path, reason);
+  }
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  if (const QSize size = reader.size();
+      size.isValid() && !FitsInMemory(size.width(), size.height())) {
+    return Failure(path, TooLarge(size.width(), size.height()));
+  }
+  QImage image;
+  if (!reader.read(&image)) {
+    return Failure(path, QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
+  }
+  std::optional<core::PictureCanvas> canvas = ToCanvas(std::move(image));
+  if (!canvas) return Failure(path, QStringLiteral("there is not enough memory for it"));
+  return {std::move(canvas), QString()};
+}
+
+}  // namespace tessivar::platform::qt

@@ -1,0 +1,28 @@
+// Loading a picture file into a canvas: Qt decodes it, the pixels become colour words
+// (red in the low byte, alpha and any extra bits dropped). Safe to call from several
+// threads at once.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "core/picture_canvas.h"
+
+namespace tessivar::platform::qt {
+
+struct PictureLoad {
+  std::optional<core::PictureCanvas> canvas;  // set on success
+  QString error;                              // a clear reason naming the file, on failure
+};
+
+// Largest picture accepted, in pixels (a 1 GiB colour-word buffer); larger ones are
+// refused before anything is decoded.
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
+
+// Decodes the picture at `path` (any format Qt reads, chosen by content). Refuses, with
+// a message, files that are missing, unreadable, undecodable, too large, or uncompressed
+// BMPs that end before their pixel rows.
+PictureLoad LoadPicture(const QString& path);
+
+}  // namespace tessivar::platform::qt
