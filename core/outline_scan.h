@@ -102,13 +102,20 @@ PassOutcome SequentialOutline(PictureCanvas& canvas, MarkList& list, const Pixel
   return outcome;
 }
 
+// How the strip scan visits a strip's firing pixels in column order: sorted into
+// per-column buckets (the fast way, with a few bytes per firing pixel), or by testing
+// every row again for every column (no memory at all; also where buckets cannot be had).
+enum class StripVisit { kBuckets, kRescan };
+
 // Same marks, same order, same saved colours as SequentialOutline, provided
 // inClass(markColor) and inClass.HasByteParameters() hold and the list starts empty. Works on vertical strips of 62 columns whose class bits
 // (with one column of halo on each side) fit in one 64-bit word per row. Nothing, and
 // the canvas untouched, when its working memory (a few words per row) cannot be had.
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
-                                        const GrainClass& inClass, ColorWord markColor);
+                                        const GrainClass& inClass, ColorWord markColor,
+                                        StripVisit visit = StripVisit::kBuckets);
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
-                                        const ChalkClass& inClass, ColorWord markColor);
+                                        const ChalkClass& inClass, ColorWord markColor,
+                                        StripVisit visit = StripVisit::kBuckets);
 
 }  // namespace tessivar::core

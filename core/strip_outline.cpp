@@ -15,8 +15,8 @@ namespace {
 // 62 columns of the strip, one halo column on the right.
 constexpr std::int32_t kStripColumns = 62;
 // Strips whose class bits are loaded together, so each picture row is read in one
-// stretch of about 4 KiB instead of many short pieces on different pages.
-constexpr std::int32_t kBandStrips = 16;
+// stretch of about 2 KiB instead of many short pieces on different pages.
+constexpr std::int32_t kBandStrips = 8;
 
 // How many firing pixels ahead the canvas rows are fetched.
 constexpr std::uint32_t kPrefetchAhead = 6;
@@ -66,8 +66,9 @@ constexpr std::uint64_t FireMask(std::uint64_t up, std::uint64_t here, std::uint
 
 class StripScanner {
  public:
-  StripScanner(PictureCanvas& canvas, MarkList& list, ColorWord markColor)
-      : canvas_(canvas),
+  StripScanner(PictureCanvas& canvas, MarkList& list, ColorWord markColor, StripVisit visit)
+      : visit_(visit),
+        canvas_(canvas),
         list_(list),
         markColor_(markColor),
         interior_(canvas.Interior()),
@@ -76,14 +77,12 @@ class StripScanner {
   template <class PixelClass>
   std::optional<PassOutcome> Run(const PixelClass& inClass) {
     if (interior_.Empty()) return outcome_;
-    // All working memory is taken before the first mark, so a shortage can only stop
-    // the scan before it has changed anything.
+    // The working memory that every strip needs is taken before the first mark, so a
+    // shortage can only stop the scan before it has changed anything.
     try {
       bits_.resize(rowCount_ * kBandStrips);
       flags_.resize(kBandStrips * kStripColumns + 2);
       marked_.assign(rowCount_, 0);
-      fired_.reserve(rowCount_);
-      order_.reserve(rowCount_ * static_cast<std::size_t>(kStripColumns));
     } catch (const std::bad_alloc&) {
       return std::nullopt;
     }
@@ -130,41 +129,62 @@ class StripScanner {
     }
   }
 
-  // Collects the firing pixels row by row into per-column buckets (a counting sort), so
-  // they can then be visited column by column, y increasing, as the rule orders them.
+  std::uint64_t Fire(std::int32_t y, std::uint64_t columnMask) const {
+    return FireMask(RowBits(y - 1), RowBits(y), RowBits(y + 1)) & columnMask;
+  }
+
+  // Visits the strip's firing pixels column by column, y increasing, as the rule orders
+  // them, and marks them.
   void MarkStrip(std::int32_t left) {
     // The two columns this strip shares with the one before (its bits 62 and 63) are
     // this strip's bits 0 and 1.
     for (std::uint64_t& word : marked_) word >>= 62;
     const std::int32_t columns = std::min(kStripColumns, interior_.right - left);
     const std::uint64_t columnMask = ((std::uint64_t{1} << columns) - 1) << 1;
-    std::fill(std::begin(bucketStart_), std::end(bucketStart_), 0u);
-    fired_.clear();
+    if (visit_ == StripVisit::kBuckets && VisitBuckets(left, columns, columnMask)) return;
+    VisitRescanning(left, columns, columnMask);
+  }
+
+  // A counting sort of the firing pixels into per-column buckets of rows. False, with
+  // nothing marked, when the buckets cannot be had.
+  bool VisitBuckets(std::int32_t left, std::int32_t columns, std::uint64_t columnMask) {
+    std::uint32_t start[65] = {};
     for (std::int32_t y = interior_.top; y < interior_.bottom; ++y) {
-      const std::uint64_t fire = FireMask(RowBits(y - 1), RowBits(y), RowBits(y + 1)) & columnMask;
-      if (fire == 0) continue;
-      fired_.push_back({y, fire});
-      for (std::uint64_t rest = fire; rest != 0; rest &= rest - 1) {
-        ++bucketStart_[std::countr_zero(rest) + 1];
+      for (std::uint64_t rest = Fire(y, columnMask); rest != 0; rest &= rest - 1) {
+        ++start[std::countr_zero(rest) + 1];
       }
     }
-    if (fired_.empty()) return;
-    for (std::size_t j = 1; j < 65; ++j) bucketStart_[j] += bucketStart_[j - 1];
-    order_.resize(bucketStart_[64]);
+    for (std::size_t j = 1; j < 65; ++j) start[j] += start[j - 1];
+    if (start[64] == 0) return true;
+    try {
+      order_.resize(start[64]);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
     std::uint32_t next[64];
-    std::copy(std::begin(bucketStart_), std::begin(bucketStart_) + 64, next);
-    for (const FiredRow& row : fired_) {
-      for (std::uint64_t rest = row.fire; rest != 0; rest &= rest - 1) {
-        order_[next[std::countr_zero(rest)]++] = row.y;
+    std::copy(std::begin(start), std::begin(start) + 64, next);
+    for (std::int32_t y = interior_.top; y < interior_.bottom; ++y) {
+      for (std::uint64_t rest = Fire(y, columnMask); rest != 0; rest &= rest - 1) {
+        order_[next[std::countr_zero(rest)]++] = y;
       }
     }
     for (std::int32_t j = 1; j <= columns; ++j) {
-      const std::uint32_t end = bucketStart_[j + 1];
-      for (std::uint32_t k = bucketStart_[j]; k < end; ++k) {
+      const std::uint32_t end = start[j + 1];
+      for (std::uint32_t k = start[j]; k < end; ++k) {
         // The marks of a column lie on rows far apart, so ask for the rows of a pixel a
         // few places ahead while this one is marked.
         if (k + kPrefetchAhead < end) Prefetch(left - 1 + j, order_[k + kPrefetchAhead]);
         MarkPixel(left - 1, order_[k], j);
+      }
+    }
+    return true;
+  }
+
+  // The same visit without memory of its own: every column tests every row again.
+  void VisitRescanning(std::int32_t left, std::int32_t columns, std::uint64_t columnMask) {
+    for (std::int32_t j = 1; j <= columns; ++j) {
+      for (std::int32_t y = interior_.top; y < interior_.bottom; ++y) {
+        if (Bit(Fire(y, columnMask), j)) MarkPixel(left - 1, y, j);
       }
     }
   }
@@ -211,11 +231,7 @@ class StripScanner {
     }
   }
 
-  struct FiredRow {
-    std::int32_t y;
-    std::uint64_t fire;
-  };
-
+  const StripVisit visit_;
   PictureCanvas& canvas_;
   MarkList& list_;
   const ColorWord markColor_;
@@ -230,29 +246,30 @@ class StripScanner {
   std::vector<std::uint8_t> flags_;
   // Per row, the strip's pixels already recorded in the list.
   std::vector<std::uint64_t> marked_;
-  std::vector<FiredRow> fired_;
+  // The rows of the strip's firing pixels, column after column.
   std::vector<std::int32_t> order_;
-  // bucketStart_[j] .. bucketStart_[j + 1] index the rows of strip bit j in order_.
-  std::uint32_t bucketStart_[65] = {};
 };
 
 template <class PixelClass>
 std::optional<PassOutcome> RunStrips(PictureCanvas& canvas, MarkList& list,
-                                     const PixelClass& inClass, ColorWord markColor) {
+                                     const PixelClass& inClass, ColorWord markColor,
+                                     StripVisit visit) {
   assert(inClass(markColor) && inClass.HasByteParameters() && list.Empty());
-  return StripScanner(canvas, list, markColor).Run(inClass);
+  return StripScanner(canvas, list, markColor, visit).Run(inClass);
 }
 
 }  // namespace
 
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
-                                        const GrainClass& inClass, ColorWord markColor) {
-  return RunStrips(canvas, list, inClass, markColor);
+                                        const GrainClass& inClass, ColorWord markColor,
+                                        StripVisit visit) {
+  return RunStrips(canvas, list, inClass, markColor, visit);
 }
 
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
-                                        const ChalkClass& inClass, ColorWord markColor) {
-  return RunStrips(canvas, list, inClass, markColor);
+                                        const ChalkClass& inClass, ColorWord markColor,
+                                        StripVisit visit) {
+  return RunStrips(canvas, list, inClass, markColor, visit);
 }
 
 }  // namespace tessivar::core

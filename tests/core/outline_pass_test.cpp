@@ -177,18 +177,21 @@ template <class PixelClass>
 void ExpectScansAgree(const PictureCanvas& original, const PixelClass& inClass, ColorWord mark,
                       std::size_t capacity = kNoCapacityLimit) {
   PictureCanvas literal = original;
-  PictureCanvas strips = original;
   MarkList literalMarks(capacity);
-  MarkList stripMarks(capacity);
   const PassOutcome a = SequentialOutline(literal, literalMarks, inClass, mark);
-  const std::optional<PassOutcome> b = StripOutline(strips, stripMarks, inClass, mark);
-  ASSERT_TRUE(b.has_value());
-  EXPECT_EQ(a.failedMarks, b->failedMarks);
-  ASSERT_EQ(literalMarks.Size(), stripMarks.Size());
-  EXPECT_TRUE(std::equal(literalMarks.Nodes().begin(), literalMarks.Nodes().end(),
-                         stripMarks.Nodes().begin()));
-  EXPECT_TRUE(std::equal(literal.Pixels().begin(), literal.Pixels().end(),
-                         strips.Pixels().begin()));
+  for (const StripVisit visit : {StripVisit::kBuckets, StripVisit::kRescan}) {
+    SCOPED_TRACE(visit == StripVisit::kBuckets ? "buckets" : "rescan");
+    PictureCanvas strips = original;
+    MarkList stripMarks(capacity);
+    const std::optional<PassOutcome> b = StripOutline(strips, stripMarks, inClass, mark, visit);
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(a.failedMarks, b->failedMarks);
+    ASSERT_EQ(literalMarks.Size(), stripMarks.Size());
+    EXPECT_TRUE(std::equal(literalMarks.Nodes().begin(), literalMarks.Nodes().end(),
+                           stripMarks.Nodes().begin()));
+    EXPECT_TRUE(std::equal(literal.Pixels().begin(), literal.Pixels().end(),
+                           strips.Pixels().begin()));
+  }
 }
 
 TEST(OutlineScans, StripScanEqualsTheLiteralRule) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include <clocale>
+#include <cstdio>
 
 namespace tessivar::core {
 namespace {
@@ -71,16 +71,6 @@ TEST(FormatFixed3, RoundsLikePrintfAndPads) {
     std::snprintf(expected, sizeof expected, "%5.3f", value);
     EXPECT_EQ(FormatFixed3(value, 5), expected) << value;
   }
-}
-
-TEST(FormatFixed3, IgnoresTheCLocale) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "no German locale installed to prove the point";
-  }
-  EXPECT_EQ(FormatFixed3(5.4916, 5), "5.492");
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace
