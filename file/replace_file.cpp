@@ -133,6 +133,9 @@ void FlushFolder(const fs::path& target) {
 
 WriteOutcome ReplaceFileContents(const fs::path& requested, std::string_view bytes) {
   const fs::path target = ResolvedTarget(requested);
+  if (!target.has_filename()) {
+    return WriteOutcome::kCannotCreate;
+  }
   mode_t mode = 0;
   const TargetCheck check = CheckTarget(target, mode);
   if (check == TargetCheck::kRefused) {
