@@ -1,0 +1,30 @@
+#include "app/measure/annotation.h"
+
+#include <QImage>
+#include <QSaveFile>
+
+namespace tessivar::measure {
+
+QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) {
+  QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+  if (image.isNull()) {
+    return QStringLiteral("Cannot write the annotated picture \"%1\": not enough memory.")
+        .arg(path);
+  }
+  for (std::int32_t y = 0; y < canvas.Height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (std::int32_t x = 0; x < canvas.Width(); ++x) {
+      const core::ColorWord c = canvas.Get(x, y);
+      row[x] = qRgb(static_cast<int>(core::Lo(c)), static_cast<int>(core::Mid(c)),
+                    static_cast<int>(core::Hi(c)));
+    }
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    return QStringLiteral("Cannot write the annotated picture \"%1\": %2.")
+        .arg(path, file.errorString());
+  }
+  return {};
+}
+
+}  // namespace tessivar::measure

@@ -1,0 +1,87 @@
+#include "app/measure/batch_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace tessivar::measure {
+namespace {
+
+// What the workers hand back to the calling thread.
+struct Shared {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::optional<InputResult>> results;
+  std::size_t done = 0;
+  std::size_t lastDone = 0;
+};
+
+// The one place where running out of memory in a measurement becomes a failed input.
+InputResult MeasureGuarded(const QString& input, const MeasureOptions& options) {
+  try {
+    return MeasureInput(input, options);
+  } catch (const std::bad_alloc&) {
+    InputResult result;
+    result.input = input;
+    result.error = QStringLiteral("Not enough memory to measure \"%1\".").arg(input);
+    return result;
+  }
+}
+
+void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<qsizetype>& next,
+          Shared& shared) {
+  for (qsizetype i = next++; i < inputs.size(); i = next++) {
+    InputResult result = MeasureGuarded(inputs[i], options);
+    const std::lock_guard lock(shared.mutex);
+    shared.results[static_cast<std::size_t>(i)] = std::move(result);
+    ++shared.done;
+    shared.lastDone = static_cast<std::size_t>(i);
+    shared.changed.notify_one();
+  }
+}
+
+}  // namespace
+
+std::size_t RunBatch(const QStringList& inputs, int jobs, const MeasureOptions& options,
+                     const ResultSink& onResult, const ProgressSink& onProgress) {
+  const auto total = static_cast<std::size_t>(inputs.size());
+  Shared shared;
+  shared.results.resize(total);
+  std::atomic<qsizetype> next = 0;
+  std::vector<std::jthread> workers;
+  const auto threads = std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(inputs.size(), 1));
+  for (qsizetype t = 0; t < threads; ++t) {
+    workers.emplace_back([&] { Work(inputs, options, next, shared); });
+  }
+  std::size_t failed = 0;
+  std::size_t emitted = 0;
+  std::size_t reported = 0;
+  std::unique_lock lock(shared.mutex);
+  while (emitted < total) {
+    shared.changed.wait(lock, [&] { return shared.done != reported || shared.results[emitted]; });
+    if (shared.done != reported) {
+      reported = shared.done;
+      const QString last = inputs[static_cast<qsizetype>(shared.lastDone)];
+      lock.unlock();
+      onProgress(reported, total, last);
+      lock.lock();
+    }
+    while (emitted < total && shared.results[emitted]) {
+      const InputResult result = std::move(*shared.results[emitted]);
+      shared.results[emitted].reset();
+      lock.unlock();
+      if (!result.error.isEmpty()) ++failed;
+      onResult(emitted, result);
+      lock.lock();
+      ++emitted;
+    }
+  }
+  return failed;
+}
+
+}  // namespace tessivar::measure

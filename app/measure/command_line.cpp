@@ -1,0 +1,138 @@
+#include "app/measure/command_line.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "platform/qt/code_page.h"
+#include "ui/texts.h"
+
+namespace tessivar::measure {
+namespace {
+
+const QCommandLineOption kBackground(QStringLiteral("background"),
+                                     "Accepted background pick of this colour.", "R,G,B");
+const QCommandLineOption kChalk(QStringLiteral("chalk"), "Accepted chalk pick of this colour.",
+                                "R,G,B");
+const QCommandLineOption kFormat(QStringLiteral("format"), "Output format: csv (default) or text.",
+                                 "FORMAT", "csv");
+const QCommandLineOption kSave(QStringLiteral("save-analysis"),
+                               "Write the analysis file (.tvr) of each measured picture.");
+const QCommandLineOption kAnnotate(QStringLiteral("annotate"),
+                                   "Write DIR/NAME.png of each input's canvas at the count.",
+                                   "DIR");
+const QCommandLineOption kJobs(QStringLiteral("jobs"),
+                               "Measure up to N inputs at once (default: cores).", "N");
+const QCommandLineOption kHelp(QStringList{"h", "help"}, "Show this help.");
+const QCommandLineOption kVersion(QStringLiteral("version"), "Show the version.");
+
+// "R,G,B" with each part a decimal byte, as a colour word (red in the low byte).
+std::optional<core::ColorWord> ParseColor(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3}),(\\d{1,3}),(\\d{1,3})$"));
+  const QRegularExpressionMatch match = pattern.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  std::uint8_t bytes[3];
+  for (int i = 0; i < 3; ++i) {
+    const int value = match.captured(i + 1).toInt();
+    if (value > 255) return std::nullopt;
+    bytes[i] = static_cast<std::uint8_t>(value);
+  }
+  return core::MakeColorWord(bytes[0], bytes[1], bytes[2]);
+}
+
+QString DescribeColor(core::ColorWord c) {
+  return QStringLiteral("%1,%2,%3").arg(core::Lo(c)).arg(core::Mid(c)).arg(core::Hi(c));
+}
+
+// The pair the window would test, for the message of a rejected pick.
+QString DescribePicks(const Picks& picks) {
+  return QStringLiteral("background %1 with chalk %2")
+      .arg(DescribeColor(picks.background.value_or(core::kResetBackground.color)),
+           DescribeColor(picks.chalk.value_or(core::kResetChalk.color)));
+}
+
+CommandLine UsageError(const QString& error) {
+  CommandLine line;
+  line.action = Action::kUsageError;
+  line.error = error;
+  return line;
+}
+
+bool ReadColor(const QCommandLineParser& parser, const QCommandLineOption& option,
+               std::optional<core::ColorWord>& color, QString& error) {
+  if (!parser.isSet(option)) return true;
+  const QString text = parser.value(option);
+  color = ParseColor(text);
+  if (!color) {
+    error = QStringLiteral("--%1 wants R,G,B with three decimal bytes, not \"%2\"")
+                .arg(option.names().first(), text);
+  }
+  return color.has_value();
+}
+
+// Two inputs with the same file name would write the same annotation.
+QString DuplicateAnnotation(const QStringList& inputs, const QString& dir) {
+  QSet<QString> seen;
+  for (const QString& input : inputs) {
+    const QString path = AnnotationPath(dir, input);
+    if (seen.contains(path)) {
+      return QStringLiteral("--annotate: two inputs would both write \"%1\"").arg(path);
+    }
+    seen.insert(path);
+  }
+  return {};
+}
+
+QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
+  QString error;
+  if (!ReadColor(parser, kBackground, line.options.picks.background, error) ||
+      !ReadColor(parser, kChalk, line.options.picks.chalk, error)) {
+    return error;
+  }
+  if (CheckPicks(line.options.picks) == PickCheck::kRejected) {
+    return platform::qt::FromGbk(ui::texts::kMsgPickRejected) + " (" +
+           DescribePicks(line.options.picks) + ")";
+  }
+  const QString format = parser.value(kFormat);
+  if (format != "csv" && format != "text") return "--format is csv or text, not \"" + format + "\"";
+  line.format = format == "csv" ? OutputFormat::kCsv : OutputFormat::kText;
+  if (parser.isSet(kJobs)) {
+    bool ok = false;
+    line.jobs = parser.value(kJobs).toInt(&ok);
+    if (!ok || line.jobs < 1) return "--jobs wants a whole number of at least 1";
+  }
+  line.options.saveAnalysis = parser.isSet(kSave);
+  if (parser.isSet(kAnnotate)) line.options.annotateDir = parser.value(kAnnotate);
+  line.inputs = parser.positionalArguments();
+  if (line.inputs.isEmpty()) return QStringLiteral("no INPUT given");
+  if (line.options.annotateDir) return DuplicateAnnotation(line.inputs, *line.options.annotateDir);
+  return {};
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
+      "saved analysis files (.tvr), exactly as the window would.");
+  parser.addOptions({kBackground, kChalk, kFormat, kSave, kAnnotate, kJobs, kHelp, kVersion});
+  parser.addPositionalArgument("INPUT", "Pictures or analysis files.", "INPUT...");
+  if (!parser.parse(arguments)) return UsageError(parser.errorText());
+  CommandLine line;
+  if (parser.isSet(kHelp)) {
+    line.action = Action::kHelp;
+    line.help = parser.helpText();
+    return line;
+  }
+  if (parser.isSet(kVersion)) {
+    line.action = Action::kVersion;
+    return line;
+  }
+  line.jobs = std::max(defaultJobs, 1);
+  if (const QString error = ReadOptions(parser, line); !error.isEmpty()) return UsageError(error);
+  line.action = Action::kMeasure;
+  return line;
+}
+
+}  // namespace tessivar::measure

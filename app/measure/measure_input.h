@@ -1,0 +1,40 @@
+// Measuring one input of the batch tool: a picture or an analysis file (".tvr" in any
+// case), loaded, replayed through the window's sequence, and the optional outputs
+// written (analysis file, annotated picture).
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "app/measure/measure_sequence.h"
+#include "core/chalk_count.h"
+
+namespace tessivar::measure {
+
+struct MeasureOptions {
+  Picks picks;
+  // Write the analysis file Save would write, beside each measured picture.
+  bool saveAnalysis = false;
+  // When set, the folder that receives NAME.png of each input's canvas at the count.
+  std::optional<QString> annotateDir;
+};
+
+struct InputResult {
+  QString input;                          // as given
+  QString picture;                        // the picture measured (absolute path), when known
+  std::optional<core::ChalkCount> count;  // set on success
+  std::string resultLine;                 // GBK, set on success
+  QString error;                          // the reason, on failure
+};
+
+// True when `input` names an analysis file: it ends in ".tvr", in any case.
+bool IsAnalysisFileName(const QString& input);
+
+// The annotation file of `input` inside `dir`: the input's file name plus ".png".
+QString AnnotationPath(const QString& dir, const QString& input);
+
+// Measures one input; never throws, every failure is a reason in the result.
+InputResult MeasureInput(const QString& input, const MeasureOptions& options);
+
+}  // namespace tessivar::measure

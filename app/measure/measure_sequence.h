@@ -1,0 +1,60 @@
+// The window's command sequences replayed without a window: Open picture with optional
+// accepted background and chalk picks, or Open file, each followed by Start statistics.
+// Standard C++ over the analysis core only.
+#pragma once
+
+#include <optional>
+
+#include "core/analysis_state.h"
+#include "core/chalk_count.h"
+#include "core/color_word.h"
+#include "core/picture_canvas.h"
+
+namespace tessivar::measure {
+
+// The colours of an accepted background pick and an accepted chalk pick, when given.
+struct Picks {
+  std::optional<core::ColorWord> background;
+  std::optional<core::ColorWord> chalk;
+};
+
+enum class PickCheck {
+  kAccepted,
+  // A pick the window would refuse with its "settings wrong" message.
+  kRejected,
+};
+
+enum class MeasureFailure {
+  kNone,
+  kMarkAllocationFailed,  // a pass could not record every mark
+  kSettingsInvalid,       // Start statistics refused the settings
+  kNoGrain,               // the count found no grain pixel
+};
+
+struct Measurement {
+  MeasureFailure failure = MeasureFailure::kNone;
+  // The colour words as they stand at the count, as Save would store them.
+  core::ColorWord backgroundWord = 0;
+  core::ColorWord chalkWord = 0;
+  std::optional<core::ChalkCount> count;  // set when failure is kNone
+};
+
+// Whether the window would accept the background pick and then the chalk pick, each in
+// the state the previous step leaves right after Open picture.
+PickCheck CheckPicks(const Picks& picks);
+
+// The reset that precedes every new picture: reset colours, idle, lists emptied
+// without restoring, no outline shown.
+void ResetAnalysis(core::AnalysisState& state);
+
+// Open picture on `canvas` (the freshly loaded picture), then the given picks, then
+// Start statistics. The canvas ends as it was at the count, outlines included. The
+// picks must have passed CheckPicks.
+Measurement MeasurePicture(core::PictureCanvas& canvas, const Picks& picks);
+
+// Open file with the two stored words on `canvas` (the picture the file names), then
+// Start statistics. The words are used unchecked, as the window does.
+Measurement MeasureAnalysisRecord(core::PictureCanvas& canvas, core::ColorWord backgroundWord,
+                                  core::ColorWord chalkWord);
+
+}  // namespace tessivar::measure

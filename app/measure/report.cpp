@@ -1,0 +1,50 @@
+#include "app/measure/report.h"
+
+#include "core/result_line.h"
+#include "platform/qt/code_page.h"
+
+namespace tessivar::measure {
+namespace {
+
+std::string Utf8(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+std::string CsvHeader() {
+  return "input,picture,grain_pixels,chalk_pixels,chalk_degree,error\r\n";
+}
+
+std::string CsvRow(const InputResult& result) {
+  std::string row = CsvField(Utf8(result.input)) + ',' + CsvField(Utf8(result.picture)) + ',';
+  if (result.count) {
+    row += std::to_string(result.count->grainPixels) + ',' +
+           std::to_string(result.count->chalkPixels) + ',' +
+           core::FormatFixed3(core::ChalkDegree(*result.count), 0) + ',';
+  } else {
+    row += ",,,";
+  }
+  row += CsvField(Utf8(result.error));
+  row += "\r\n";
+  return row;
+}
+
+std::string TextLine(const InputResult& result) {
+  const std::string detail =
+      result.error.isEmpty() ? platform::qt::GbkToUtf8(result.resultLine) : Utf8(result.error);
+  return Utf8(result.input) + '\t' + detail + '\n';
+}
+
+}  // namespace tessivar::measure

@@ -1,0 +1,26 @@
+// The batch tool's output: one CSV row or one text line per input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/measure/measure_input.h"
+
+namespace tessivar::measure {
+
+enum class OutputFormat { kCsv, kText };
+
+// `field` quoted as RFC 4180 asks: in double quotes, with inner quotes doubled, when it
+// holds a comma, a quote, CR or LF; unchanged otherwise.
+std::string CsvField(std::string_view field);
+
+// "input,picture,grain_pixels,chalk_pixels,chalk_degree,error" and CRLF.
+std::string CsvHeader();
+
+// One record, CRLF-terminated; empty counts and the reason for a failed input.
+std::string CsvRow(const InputResult& result);
+
+// The input's name, a tab and the result line in UTF-8 (or the reason), and LF.
+std::string TextLine(const InputResult& result);
+
+}  // namespace tessivar::measure
