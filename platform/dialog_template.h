@@ -65,10 +65,12 @@ struct ControlTemplate {
   ControlKind kind = ControlKind::kLabel;
   // GBK bytes.
   std::string_view text;
-  DialogRect place;
+  DialogRect place{};
   ControlStyle style = ControlStyle::kNone;
   // Bitmap or icon resource id, for kBitmap and kIcon.
   int resource = 0;
+  // For kPictureArea: the part of the dialog it may fill; a larger picture scrolls.
+  DialogRect room{};
 };
 
 // Which font the dialog is laid out in.

@@ -1,0 +1,24 @@
+// The desktop program: one modal main window; the program ends when it closes.
+#include <QApplication>
+
+#include "platform/qt/artwork.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform_services.h"
+#include "ui/dialog_templates.h"
+#include "ui/main_dialog.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // Message boxes given no caption show the program's name.
+  QApplication::setApplicationName(QStringLiteral("Tessivar"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tessivar"));
+  QApplication::setWindowIcon(tessivar::platform::qt::ProgramIcon());
+
+  tessivar::platform::qt::MainWindow window(tessivar::ui::MainWindowTemplate());
+  tessivar::platform::qt::QtPlatformServices services(window);
+  tessivar::ui::MainDialog dialog(services);
+  window.SetEvents(&dialog);
+  // The window's result is not used.
+  (void)window.Run();
+  return 0;
+}

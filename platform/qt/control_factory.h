@@ -1,0 +1,38 @@
+// Builds the controls of a dialog template as children of a Qt dialog: every control
+// with its id, kind, text, place and size (dialog units of the dialog's font), its
+// visibility and enabled state, template order as tab order, and the default button.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/dialog_template.h"
+#include "platform/qt/dialog_units.h"
+
+namespace tessivar::platform::qt {
+
+class PictureScroller;
+
+// The name of the dynamic property that holds each control's id.
+inline constexpr char kControlIdProperty[] = "tessivarControlId";
+
+struct BuiltDialog {
+  DialogBaseUnits base;
+  // In template order; the picture area's entry is the picture widget itself.
+  std::vector<QWidget*> controls;
+  std::map<ControlId, QWidget*> byId;
+  PictureScroller* pictureScroller = nullptr;
+};
+
+// Sets the dialog's font, caption and fixed size and creates its controls. Push
+// buttons report their id to `onCommand`.
+BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& layout,
+                        const std::function<void(ControlId)>& onCommand);
+
+// The id stored on `widget` or its nearest ancestor that has one, up to `dialog`.
+ControlId ControlIdOf(const QWidget* widget, const QWidget* dialog);
+
+}  // namespace tessivar::platform::qt

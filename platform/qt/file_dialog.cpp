@@ -1,0 +1,73 @@
+#include "platform/qt/file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include "platform/qt/code_page.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+std::string ToUtf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void Configure(QFileDialog& dialog, const FileDialogRequest& request) {
+  const bool open = request.kind == FileDialogKind::kOpen;
+  dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(HasFlag(request.flags, FileDialogFlags::kFileMustExist)
+                         ? QFileDialog::ExistingFile
+                         : QFileDialog::AnyFile);
+  // Qt's dialog offers no read-only choice, so kHideReadOnly needs nothing here.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                   open || !HasFlag(request.flags, FileDialogFlags::kOverwritePrompt));
+  dialog.setNameFilters(NameFiltersOf(request.filter));
+  const QFileInfo initial(QString::fromUtf8(request.initialName));
+  if (!request.initialName.empty()) {
+    if (initial.dir().exists()) dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+  }
+}
+
+}  // namespace
+
+QStringList NameFiltersOf(std::string_view filter) {
+  const QStringList parts = FromGbk(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters.append(description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+  }
+  return filters;
+}
+
+FileChoice ChoiceOf(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return {ToUtf8(path), dot < 0 ? std::string() : ToUtf8(name.mid(dot + 1))};
+}
+
+std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
+  QFileDialog dialog(parent);
+  Configure(dialog, request);
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString path = dialog.selectedFiles().constFirst();
+    const bool folderMissing = !QFileInfo(path).dir().exists();
+    if (!HasFlag(request.flags, FileDialogFlags::kPathMustExist) || !folderMissing) {
+      return ChoiceOf(path);
+    }
+    // "The folder does not exist: ..." in the dialog's own words; choose again.
+    QMessageBox::warning(&dialog, dialog.windowTitle(),
+                         QStringLiteral("路径不存在：%1").arg(QFileInfo(path).absolutePath()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessivar::platform::qt

@@ -1,0 +1,153 @@
+#include "platform/qt/main_window.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimerEvent>
+#include <QWindow>
+
+#include "platform/qt/picture_area.h"
+#include "platform/qt/swatch.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace tessivar::platform::qt {
+
+MainWindow::MainWindow(const DialogTemplate& layout, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  built_ = BuildDialog(*this, layout, [this](ControlId id) {
+    if (events_ != nullptr) events_->OnCommand(id);
+  });
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+DialogEnd MainWindow::Run() {
+  if (events_ != nullptr) events_->OnInitDialog();
+  return exec() == QDialog::Accepted ? DialogEnd::kOk : DialogEnd::kCancel;
+}
+
+void MainWindow::End(DialogEnd how) {
+  for (auto& [id, timer] : timers_) timer.stop();
+  QDialog::done(how == DialogEnd::kOk ? QDialog::Accepted : QDialog::Rejected);
+}
+
+QWidget* MainWindow::Control(ControlId id) const {
+  const auto it = built_.byId.find(id);
+  return it == built_.byId.end() ? nullptr : it->second;
+}
+
+PictureArea* MainWindow::Picture() const {
+  return built_.pictureScroller == nullptr ? nullptr : built_.pictureScroller->Area();
+}
+
+void MainWindow::AddMenuEntry(const QString& text, unsigned command) {
+  menuEntries_.push_back({text, command});
+#ifdef Q_OS_WIN
+  // Windows has a system menu a program may extend; elsewhere the context menu holds it.
+  HMENU systemMenu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+  if (systemMenu != nullptr) {
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING, command, reinterpret_cast<LPCWSTR>(text.utf16()));
+  }
+#endif
+}
+
+void MainWindow::StartTimer(int timerId, int periodMs) {
+  timers_[timerId].start(periodMs, this);
+}
+
+void MainWindow::StopTimer(int timerId) {
+  const auto it = timers_.find(timerId);
+  if (it != timers_.end()) it->second.stop();
+}
+
+bool MainWindow::TimerRunning(int timerId) const {
+  const auto it = timers_.find(timerId);
+  return it != timers_.end() && it->second.isActive();
+}
+
+void MainWindow::ForgetSwatchFills() {
+  for (Swatch* swatch : findChildren<Swatch*>()) swatch->Forget();
+}
+
+void MainWindow::reject() {
+  if (events_ != nullptr) {
+    events_->OnCancel();
+  } else {
+    End(DialogEnd::kCancel);
+  }
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || events_ == nullptr || Picture() == nullptr) {
+    QDialog::mousePressEvent(event);
+    return;
+  }
+  // The event's point is the cursor's hot spot; through the scroll offset it becomes a
+  // point of the picture, outside it when the click missed the picture.
+  const QPoint point = Picture()->mapFrom(this, event->position().toPoint());
+  events_->OnLeftButtonDown({point.x(), point.y()});
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+#ifdef Q_OS_WIN
+  QDialog::contextMenuEvent(event);
+#else
+  if (menuEntries_.empty()) return;
+  QMenu menu(this);
+  for (const MenuEntry& entry : menuEntries_) {
+    const unsigned command = entry.command;
+    menu.addAction(entry.text, this, [this, command] {
+      if (events_ != nullptr) events_->OnSystemCommand(command);
+    });
+  }
+  menu.exec(event->globalPos());
+#endif
+}
+
+void MainWindow::timerEvent(QTimerEvent* event) {
+  for (const auto& [id, timer] : timers_) {
+    if (timer.timerId() == event->timerId()) {
+      if (events_ != nullptr) events_->OnTimer(id);
+      return;
+    }
+  }
+  QDialog::timerEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!watchingExposes_ && windowHandle() != nullptr) {
+    windowHandle()->installEventFilter(this);
+    watchingExposes_ = true;
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // An expose comes from the system (the window was uncovered or mapped again), never
+  // from the program's own updates; it clears the swatches as a system repaint does.
+  if (watched == windowHandle() && event->type() == QEvent::Expose) ForgetSwatchFills();
+  return QDialog::eventFilter(watched, event);
+}
+
+#ifdef Q_OS_WIN
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  const MSG* msg = static_cast<const MSG*>(message);
+  if (msg->message == WM_SYSCOMMAND && events_ != nullptr) {
+    const unsigned command = static_cast<unsigned>(msg->wParam);
+    for (const MenuEntry& entry : menuEntries_) {
+      if ((command & 0xFFF0u) == entry.command) {
+        events_->OnSystemCommand(command);
+        *result = 0;
+        return true;
+      }
+    }
+  }
+  return QDialog::nativeEvent(eventType, message, result);
+}
+#endif
+
+}  // namespace tessivar::platform::qt

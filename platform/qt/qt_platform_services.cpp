@@ -1,0 +1,153 @@
+#include "platform/qt/qt_platform_services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/artwork.h"
+#include "platform/qt/code_page.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/gbk_text.h"
+#include "platform/qt/picture_area.h"
+#include "platform/qt/picture_loader.h"
+#include "platform/qt/swatch.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+std::string ToUtf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace
+
+void QtPlatformServices::ShowMessage(std::string_view text,
+                                     std::optional<std::string_view> caption) {
+  QMessageBox box(QMessageBox::NoIcon, caption ? FromGbk(*caption) : QStringLiteral("Tessivar"),
+                  FromGbk(text), QMessageBox::Ok, &window_);
+  box.exec();
+}
+
+std::optional<FileChoice> QtPlatformServices::ShowFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(&window_, request);
+}
+
+PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path) {
+  PictureLoad load = qt::LoadPicture(QString::fromUtf8(path));
+  return {std::move(load.canvas), ToGbk(load.error)};
+}
+
+void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {
+  if (PictureArea* area = window_.Picture()) area->SetCanvas(&canvas);
+}
+
+void QtPlatformServices::CanvasChanged() {
+  if (PictureArea* area = window_.Picture()) area->update();
+}
+
+void QtPlatformServices::SetText(ControlId id, std::string_view text) {
+  QWidget* control = window_.Control(id);
+  const QString unicode = FromGbk(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->setText(unicode);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    button->setText(unicode);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(unicode);
+  }
+}
+
+std::string QtPlatformServices::GetText(ControlId id) {
+  QWidget* control = window_.Control(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return ToGbk(edit->text());
+  if (auto* button = qobject_cast<QPushButton*>(control)) return ToGbk(button->text());
+  if (auto* label = qobject_cast<QLabel*>(control)) return ToGbk(label->text());
+  return {};
+}
+
+void QtPlatformServices::EnableControl(ControlId id, bool enabled) {
+  if (QWidget* control = window_.Control(id)) control->setEnabled(enabled);
+}
+
+void QtPlatformServices::EnableWindow(bool enabled) {
+  window_.setEnabled(enabled);
+}
+
+void QtPlatformServices::SetCursorShape(CursorShape shape) {
+  // Set on the window alone: no control has a cursor of its own, so the shape holds
+  // over every control, the edit fields included, until the next call.
+  window_.setCursor(CursorOf(shape));
+}
+
+bool QtPlatformServices::MovePointerTo(core::PicturePoint point) {
+  PictureArea* area = window_.Picture();
+  if (area == nullptr) return false;
+  if (PictureScroller* scroller = window_.Scroller()) scroller->ensureVisible(point.x, point.y);
+  const QPoint target = area->mapToGlobal(QPoint(point.x, point.y));
+  QCursor::setPos(target);
+  // Some platforms (Wayland among them) do not let a program move the pointer.
+  return QCursor::pos() == target;
+}
+
+std::optional<ControlId> QtPlatformServices::FocusedControl() {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || (focus != &window_ && !window_.isAncestorOf(focus))) {
+    return std::nullopt;
+  }
+  const ControlId id = ControlIdOf(focus, &window_);
+  if (id == kNoControlId) return std::nullopt;
+  return id;
+}
+
+void QtPlatformServices::SetFocus(ControlId id) {
+  if (QWidget* control = window_.Control(id)) control->setFocus(Qt::OtherFocusReason);
+}
+
+void QtPlatformServices::StartTimer(int timerId, int periodMs) {
+  window_.StartTimer(timerId, periodMs);
+}
+
+void QtPlatformServices::StopTimer(int timerId) {
+  window_.StopTimer(timerId);
+}
+
+void QtPlatformServices::FillSwatch(ControlId id, core::ColorWord color) {
+  if (auto* swatch = qobject_cast<Swatch*>(window_.Control(id))) swatch->Fill(color);
+}
+
+void QtPlatformServices::AppendSystemMenuEntry(std::string_view text, unsigned command) {
+  window_.AddMenuEntry(FromGbk(text), command);
+}
+
+void QtPlatformServices::SetProgramIcon() {
+  window_.setWindowIcon(ProgramIcon());
+}
+
+void QtPlatformServices::RunModalBox(const DialogTemplate& dialog) {
+  QDialog box(&window_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  BuildDialog(box, dialog, [&box](ControlId id) {
+    if (id == kDialogOkId) box.accept();
+  });
+  box.exec();
+}
+
+void QtPlatformServices::EndDialog(DialogEnd how) {
+  window_.End(how);
+}
+
+std::string QtPlatformServices::PathToFileBytes(std::string_view path) {
+  return qt::PathToFileBytes(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::optional<std::string> QtPlatformServices::PathFromFileBytes(std::string_view bytes) {
+  const std::optional<QString> path = qt::PathFromFileBytes(bytes);
+  if (!path) return std::nullopt;
+  return ToUtf8(*path);
+}
+
+}  // namespace tessivar::platform::qt

@@ -1,0 +1,41 @@
+// The platform services over Qt 6 Widgets: the handlers' calls carried out on the main
+// window, its controls and Qt's dialogs.
+#pragma once
+
+#include "platform/platform_services.h"
+#include "platform/qt/main_window.h"
+
+namespace tessivar::platform::qt {
+
+class QtPlatformServices : public PlatformServices {
+ public:
+  explicit QtPlatformServices(MainWindow& window) : window_(window) {}
+
+  void ShowMessage(std::string_view text, std::optional<std::string_view> caption) override;
+  std::optional<FileChoice> ShowFileDialog(const FileDialogRequest& request) override;
+  PictureLoadResult LoadPicture(const std::string& path) override;
+  void ShowCanvas(const core::PictureCanvas& canvas) override;
+  void CanvasChanged() override;
+  void SetText(ControlId id, std::string_view text) override;
+  std::string GetText(ControlId id) override;
+  void EnableControl(ControlId id, bool enabled) override;
+  void EnableWindow(bool enabled) override;
+  void SetCursorShape(CursorShape shape) override;
+  bool MovePointerTo(core::PicturePoint point) override;
+  std::optional<ControlId> FocusedControl() override;
+  void SetFocus(ControlId id) override;
+  void StartTimer(int timerId, int periodMs) override;
+  void StopTimer(int timerId) override;
+  void FillSwatch(ControlId id, core::ColorWord color) override;
+  void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
+  void SetProgramIcon() override;
+  void RunModalBox(const DialogTemplate& dialog) override;
+  void EndDialog(DialogEnd how) override;
+  std::string PathToFileBytes(std::string_view path) override;
+  std::optional<std::string> PathFromFileBytes(std::string_view bytes) override;
+
+ private:
+  MainWindow& window_;
+};
+
+}  // namespace tessivar::platform::qt

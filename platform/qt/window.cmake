@@ -1,0 +1,20 @@
+# The main window, the About and Help boxes and the rest of the platform services over
+# Qt 6 Widgets, with the program's artwork.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_library(tessivar_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/artwork.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gbk_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_area.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_platform_services.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/swatch.cpp
+  ${PROJECT_SOURCE_DIR}/resources/tessivar.qrc)
+set_target_properties(tessivar_window PROPERTIES AUTOMOC ON AUTORCC ON)
+target_include_directories(tessivar_window PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(tessivar_window
+  PUBLIC tessivar::platform tessivar_code_page tessivar_picture_loader Qt6::Widgets)
+tessivar_warnings(tessivar_window)
+add_library(tessivar::window ALIAS tessivar_window)
