@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,7 @@ ssize_t ReadUpTo(int fd, std::array<char, kMaxRecordBytes>& buffer) {
   return static_cast<ssize_t>(filled);
 }
 
-}  // namespace
-
-WriteOutcome WriteAnalysisFile(const std::filesystem::path& path, const AnalysisRecord& record) {
+WriteOutcome WriteRecord(const std::filesystem::path& path, const AnalysisRecord& record) {
   const std::optional<std::string> bytes = EncodeAnalysisRecord(record);
   if (!bytes) {
     return WriteOutcome::kWriteFailed;
@@ -44,7 +43,7 @@ WriteOutcome WriteAnalysisFile(const std::filesystem::path& path, const Analysis
   return ReplaceFileContents(path, *bytes);
 }
 
-std::optional<AnalysisRecord> ReadAnalysisFile(const std::filesystem::path& path) {
+std::optional<AnalysisRecord> ReadRecord(const std::filesystem::path& path) {
   // Read and write access, so a file that cannot be written is refused; O_NONBLOCK
   // keeps a FIFO from blocking the open and has no effect on a regular file.
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -64,6 +63,25 @@ std::optional<AnalysisRecord> ReadAnalysisFile(const std::filesystem::path& path
     return kCannotOpen;
   }
   return DecodeAnalysisRecord(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+}
+
+}  // namespace
+
+// The one place where running out of memory (strings, paths) becomes an outcome.
+WriteOutcome WriteAnalysisFile(const std::filesystem::path& path, const AnalysisRecord& record) {
+  try {
+    return WriteRecord(path, record);
+  } catch (const std::bad_alloc&) {
+    return WriteOutcome::kWriteFailed;
+  }
+}
+
+std::optional<AnalysisRecord> ReadAnalysisFile(const std::filesystem::path& path) {
+  try {
+    return ReadRecord(path);
+  } catch (const std::bad_alloc&) {
+    return kCannotOpen;
+  }
 }
 
 }  // namespace tessivar::file
