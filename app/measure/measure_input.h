@@ -13,11 +13,11 @@
 namespace tessivar::measure {
 
 struct MeasureOptions {
-  Picks picks;
+  Picks picks{};
   // Write the analysis file Save would write, beside each measured picture.
   bool saveAnalysis = false;
   // When set, the folder that receives NAME.png of each input's canvas at the count.
-  std::optional<QString> annotateDir;
+  std::optional<QString> annotateDir{};
 };
 
 struct InputResult {

@@ -14,8 +14,8 @@ namespace tessivar::measure {
 
 // The colours of an accepted background pick and an accepted chalk pick, when given.
 struct Picks {
-  std::optional<core::ColorWord> background;
-  std::optional<core::ColorWord> chalk;
+  std::optional<core::ColorWord> background{};
+  std::optional<core::ColorWord> chalk{};
 };
 
 enum class PickCheck {
@@ -36,7 +36,7 @@ struct Measurement {
   // The colour words as they stand at the count, as Save would store them.
   core::ColorWord backgroundWord = 0;
   core::ColorWord chalkWord = 0;
-  std::optional<core::ChalkCount> count;  // set when failure is kNone
+  std::optional<core::ChalkCount> count{};  // set when failure is kNone
 };
 
 // Whether the window would accept the background pick and then the chalk pick, each in

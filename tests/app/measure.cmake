@@ -1,0 +1,16 @@
+find_package(Qt6 REQUIRED COMPONENTS Core Gui)
+set(_measure_tests ${CMAKE_CURRENT_LIST_DIR}/measure)
+add_executable(tessivar_measure_tests
+  ${_measure_tests}/picture_files.cpp
+  ${_measure_tests}/measure_sequence_test.cpp
+  ${_measure_tests}/report_test.cpp
+  ${_measure_tests}/measure_input_test.cpp
+  ${_measure_tests}/measure_tool_test.cpp)
+target_link_libraries(tessivar_measure_tests PRIVATE tessivar_measure tessivar_test_support
+                      GTest::gtest_main)
+# The end-to-end tests run the real executable.
+add_dependencies(tessivar_measure_tests tessivar-measure)
+target_compile_definitions(tessivar_measure_tests PRIVATE
+  TESSIVAR_MEASURE_EXE="$<TARGET_FILE:tessivar-measure>")
+tessivar_warnings(tessivar_measure_tests)
+gtest_discover_tests(tessivar_measure_tests PROPERTIES TIMEOUT 120)

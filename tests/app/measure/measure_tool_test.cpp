@@ -1,0 +1,182 @@
+// The tessivar-measure executable end to end: exit statuses, rows in input order, usage
+// errors before any picture is read, and nothing on standard error when it is no
+// terminal.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "app/measure/measure_sequence.h"
+#include "core/result_line.h"
+#include "tests/app/measure/picture_files.h"
+#include "tests/support/synthetic_rice.h"
+
+namespace tessivar::measure {
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunTool(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(TESSIVAR_MEASURE_EXE), arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+// RFC 4180 records: fields split at commas outside quotes, "" inside quotes is one quote.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        rows.back().back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        rows.back().back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      rows.emplace_back(1);
+      ++i;
+    } else {
+      rows.back().back() += c;
+    }
+  }
+  if (rows.back() == std::vector<std::string>(1)) rows.pop_back();
+  return rows;
+}
+
+class MeasureToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  // Writes a synthetic picture and returns its path; `count` gets what the core counts.
+  QString Picture(const QString& name, std::uint64_t seed, const Picks& picks,
+                  core::ChalkCount& count) {
+    core::PictureCanvas canvas =
+        tessivar::testing::MakeSyntheticRice({.width = 200, .height = 150, .seed = seed});
+    const QString path = dir_.filePath(name);
+    EXPECT_TRUE(testing::WriteBmp(canvas, path));
+    count = MeasurePicture(canvas, picks).count.value_or(core::ChalkCount{});
+    return path;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(MeasureToolTest, FailedInputsKeepTheOtherRowsInOrder) {
+  const Picks picks{core::MakeColorWord(20, 20, 20), core::MakeColorWord(200, 200, 200)};
+  core::ChalkCount first, second;
+  const QString good1 = Picture(QStringLiteral("样品,\"一\".bmp"), 1, picks, first);
+  const QString good2 = Picture(QStringLiteral("b.bmp"), 2, picks, second);
+  const QString missing = dir_.filePath(QStringLiteral("missing.bmp"));
+  const QString broken = dir_.filePath(QStringLiteral("broken.bmp"));
+  {
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM not really");
+  }
+  const ToolRun run = RunTool({"--jobs", "3", "--background", "20,20,20", "--chalk", "200,200,200",
+                               good1, missing, good2, broken});
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_EQ(run.err, "");  // no progress display: standard error is a pipe
+  const auto rows = ParseCsv(run.out);
+  ASSERT_EQ(rows.size(), 5u) << run.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"input", "picture", "grain_pixels", "chalk_pixels",
+                                               "chalk_degree", "error"}));
+  const auto expectRow = [](const std::vector<std::string>& row, const QString& input,
+                            const core::ChalkCount& count) {
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[0], input.toStdString());
+    EXPECT_EQ(row[2], std::to_string(count.grainPixels));
+    EXPECT_EQ(row[3], std::to_string(count.chalkPixels));
+    EXPECT_EQ(row[4], core::FormatFixed3(core::ChalkDegree(count), 0));
+    EXPECT_EQ(row[5], "");
+  };
+  expectRow(rows[1], good1, first);
+  expectRow(rows[3], good2, second);
+  for (const auto& [row, input] : {std::pair{rows[2], missing}, std::pair{rows[4], broken}}) {
+    SCOPED_TRACE(input.toStdString());
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[0], input.toStdString());
+    EXPECT_EQ(row[2] + row[3] + row[4], "");
+    EXPECT_NE(row[5].find(input.toStdString()), std::string::npos) << row[5];
+  }
+}
+
+TEST_F(MeasureToolTest, ManyInputsOnManyJobsComeOutInInputOrder) {
+  QStringList inputs;
+  std::vector<core::ChalkCount> counts(9);
+  for (int i = 0; i < 9; ++i) {
+    inputs << Picture(QStringLiteral("p%1.bmp").arg(i), static_cast<std::uint64_t>(i + 30), {},
+                      counts[static_cast<std::size_t>(i)]);
+  }
+  const ToolRun run = RunTool(QStringList{"--format", "text", "--jobs", "4"} + inputs);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // The result line in UTF-8, as the window shows it.
+  std::string decoded;
+  for (int i = 0; i < 9; ++i) {
+    const core::ChalkCount& c = counts[static_cast<std::size_t>(i)];
+    decoded += inputs[i].toStdString() + "\t米粒共： " + std::to_string(c.grainPixels) +
+               " 单位,垩白共： " + std::to_string(c.chalkPixels) + " 单位,垩白度为： " +
+               core::FormatFixed3(core::ChalkDegree(c), 5) + "%！\n";
+  }
+  EXPECT_EQ(run.out, decoded);
+}
+
+TEST_F(MeasureToolTest, UsageErrorsStopBeforeAnyInput) {
+  core::ChalkCount unused;
+  const QString picture = Picture(QStringLiteral("ok.bmp"), 4, {}, unused);
+  struct Case {
+    QStringList arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--background", "91,0,0", picture}, "错误！垩白设置错误，请重新设置！"},
+      {{"--chalk", "60,60,60", picture}, "错误！垩白设置错误，请重新设置！"},
+      {{"--background", "40,40,40", "--chalk", "100,100,100", picture},
+       "错误！垩白设置错误，请重新设置！"},
+      {{"--background", "1,2", picture}, "R,G,B"},
+      {{"--chalk", "256,0,0", picture}, "R,G,B"},
+      {{"--format", "xml", picture}, "--format"},
+      {{"--jobs", "0", picture}, "--jobs"},
+      {{"--jobs", "many", picture}, "--jobs"},
+      {{"--no-such-option", picture}, "no-such-option"},
+      {{}, "no INPUT"},
+      {{"--annotate", dir_.path(), picture, dir_.filePath("sub/../ok.bmp")}, "--annotate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ToolRun run = RunTool(c.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(MeasureToolTest, HelpAndVersionSucceed) {
+  const ToolRun help = RunTool({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--save-analysis"), std::string::npos);
+  const ToolRun version = RunTool({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("tessivar-measure ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tessivar::measure
