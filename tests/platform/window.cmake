@@ -1,0 +1,14 @@
+# The real window on Qt's offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+add_executable(tessivar_window_tests
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_units_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp)
+target_link_libraries(tessivar_window_tests
+  PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest)
+tessivar_warnings(tessivar_window_tests)
+gtest_discover_tests(tessivar_window_tests
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+  DISCOVERY_TIMEOUT 30)
