@@ -134,6 +134,11 @@ class PlatformServices {
   // Ends the main window's modal loop.
   virtual void EndDialog(DialogEnd how) = 0;
 
+  // The text code page: GBK bytes as UTF-8, and UTF-8 (a path, say) as GBK bytes for
+  // showing; characters GBK lacks become '?'.
+  virtual std::string Utf8FromGbk(std::string_view text) = 0;
+  virtual std::string GbkFromUtf8(std::string_view text) = 0;
+
   // Code page of paths stored in analysis files (GB18030).
   virtual std::string PathToFileBytes(std::string_view path) = 0;
   // Nothing when `bytes` are not valid GB18030.

@@ -16,7 +16,9 @@ std::string ToUtf8(const QString& text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void Configure(QFileDialog& dialog, const FileDialogRequest& request) {
+}  // namespace
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
   const bool open = request.kind == FileDialogKind::kOpen;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(HasFlag(request.flags, FileDialogFlags::kFileMustExist)
@@ -32,8 +34,6 @@ void Configure(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.selectFile(initial.fileName());
   }
 }
-
-}  // namespace
 
 QStringList NameFiltersOf(std::string_view filter) {
   const QStringList parts = FromGbk(filter).split(QLatin1Char('|'));
@@ -56,7 +56,7 @@ FileChoice ChoiceOf(const QString& path) {
 
 std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
   QFileDialog dialog(parent);
-  Configure(dialog, request);
+  ConfigureFileDialog(dialog, request);
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString path = dialog.selectedFiles().constFirst();
     const bool folderMissing = !QFileInfo(path).dir().exists();

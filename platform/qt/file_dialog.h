@@ -2,6 +2,7 @@
 // and the chosen path with its extension.
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,6 +20,9 @@ QStringList NameFiltersOf(std::string_view filter);
 // The full path and the extension of its file name (after the last dot, empty when
 // there is none).
 FileChoice ChoiceOf(const QString& path);
+
+// Mode, options, filters and the initial folder and name of `dialog` for `request`.
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileDialogRequest& request);
 

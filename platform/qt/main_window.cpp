@@ -98,6 +98,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 #else
   if (menuEntries_.empty()) return;
   QMenu menu(this);
+  menu.setFont(font());
   for (const MenuEntry& entry : menuEntries_) {
     const unsigned command = entry.command;
     menu.addAction(entry.text, this, [this, command] {

@@ -81,6 +81,9 @@ void QtPlatformServices::SetCursorShape(CursorShape shape) {
   // Set on the window alone: no control has a cursor of its own, so the shape holds
   // over every control, the edit fields included, until the next call.
   window_.setCursor(CursorOf(shape));
+  // A pass runs without returning to the event loop; the new shape must reach the
+  // screen before it starts.
+  QGuiApplication::sync();
 }
 
 bool QtPlatformServices::MovePointerTo(core::PicturePoint point) {
@@ -138,6 +141,14 @@ void QtPlatformServices::RunModalBox(const DialogTemplate& dialog) {
 
 void QtPlatformServices::EndDialog(DialogEnd how) {
   window_.End(how);
+}
+
+std::string QtPlatformServices::Utf8FromGbk(std::string_view text) {
+  return GbkToUtf8(text);
+}
+
+std::string QtPlatformServices::GbkFromUtf8(std::string_view text) {
+  return ToGbk(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string QtPlatformServices::PathToFileBytes(std::string_view path) {

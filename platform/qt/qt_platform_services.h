@@ -31,6 +31,8 @@ class QtPlatformServices : public PlatformServices {
   void SetProgramIcon() override;
   void RunModalBox(const DialogTemplate& dialog) override;
   void EndDialog(DialogEnd how) override;
+  std::string Utf8FromGbk(std::string_view text) override;
+  std::string GbkFromUtf8(std::string_view text) override;
   std::string PathToFileBytes(std::string_view path) override;
   std::optional<std::string> PathFromFileBytes(std::string_view bytes) override;
 

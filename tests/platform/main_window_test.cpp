@@ -319,6 +319,36 @@ TEST_F(MainWindowTest, FieldsExchangeGbkText) {
   EXPECT_EQ(qobject_cast<QLineEdit*>(Control(ui::kBackgroundLoEcho))->text(), QStringLiteral("42"));
 }
 
+TEST_F(MainWindowTest, ThePointerMovesOntoAPictureScrolledIntoView) {
+  auto canvas = core::PictureCanvas::Create(2000, 1500, 0);
+  ASSERT_TRUE(canvas.has_value());
+  services.ShowCanvas(*canvas);
+  const core::PicturePoint far{1500, 1200};
+  const bool moved = services.MovePointerTo(far);
+  const QRect shown(-window.Picture()->pos(), window.Scroller()->viewport()->size());
+  EXPECT_TRUE(shown.contains(far.x, far.y)) << shown.x() << "," << shown.y();
+  if (moved) {
+    EXPECT_EQ(window.Picture()->mapFromGlobal(QCursor::pos()), QPoint(far.x, far.y));
+  }
+}
+
+TEST_F(MainWindowTest, TheCodePageConvertsBothWays) {
+  EXPECT_EQ(services.Utf8FromGbk(ui::texts::kButtonOpenPicture), "打开图片");
+  EXPECT_EQ(services.GbkFromUtf8("/数据/样品.bmp"), "/\xCA\xFD\xBE\xDD/\xD1\xF9\xC6\xB7.bmp");
+  EXPECT_EQ(services.GbkFromUtf8("😀"), "?");
+  const std::string bytes = services.PathToFileBytes("/数据/😀.bmp");
+  EXPECT_EQ(services.PathFromFileBytes(bytes), "/数据/😀.bmp");
+  EXPECT_FALSE(services.PathFromFileBytes("\x81").has_value());
+}
+
+TEST_F(MainWindowTest, DisablingTheWindowStopsInputToEveryControl) {
+  services.EnableWindow(false);
+  EXPECT_FALSE(Control(ui::kCloseButton)->isEnabled());
+  services.EnableWindow(true);
+  EXPECT_TRUE(Control(ui::kCloseButton)->isEnabled());
+  EXPECT_FALSE(Control(ui::kSaveButton)->isEnabled());
+}
+
 TEST_F(MainWindowTest, TimerTicksReachTheHandlers) {
   services.StartTimer(ui::kHintTimerId, 10);
   EXPECT_TRUE(window.TimerRunning(ui::kHintTimerId));

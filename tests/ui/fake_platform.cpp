@@ -116,6 +116,15 @@ void FakePlatform::EndDialog(platform::DialogEnd how) {
   ended = how;
 }
 
+// The fake's code page is plain ASCII, which both encodings share.
+std::string FakePlatform::Utf8FromGbk(std::string_view text) {
+  return std::string(text);
+}
+
+std::string FakePlatform::GbkFromUtf8(std::string_view text) {
+  return std::string(text);
+}
+
 std::string FakePlatform::PathToFileBytes(std::string_view path) {
   return std::string(path);
 }

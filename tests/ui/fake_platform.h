@@ -35,6 +35,8 @@ class FakePlatform : public platform::PlatformServices {
   void SetProgramIcon() override;
   void RunModalBox(const platform::DialogTemplate& dialog) override;
   void EndDialog(platform::DialogEnd how) override;
+  std::string Utf8FromGbk(std::string_view text) override;
+  std::string GbkFromUtf8(std::string_view text) override;
   std::string PathToFileBytes(std::string_view path) override;
   std::optional<std::string> PathFromFileBytes(std::string_view bytes) override;
 
