@@ -7,6 +7,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "platform/qt/bmp_size_check.h"
 
 namespace tessivar::platform::qt {
@@ -66,28 +70,98 @@ core::ColorWord ToColorWord(QRgb pixel) {
   return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
 }
 
-// The one place where a failed allocation of the canvas turns into an outcome.
+// Large anonymous buffers are faulted in far faster, and unmapped with far fewer TLB
+// shootdowns while other pictures are measured, in 2 MiB pages.
+void AdviseHugePages(void* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  static_cast<void>(data);
+  static_cast<void>(bytes);
+#endif
+}
+
+// The one place where a failed allocation of the canvas buffer turns into an outcome.
+std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int32_t width,
+                                                           std::int32_t height) {
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::vector<core::ColorWord> pixels;
+  try {
+    pixels.reserve(count);
+    AdviseHugePages(pixels.data(), count * sizeof(core::ColorWord));
+    pixels.resize(count);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  return pixels;
+}
+
+void ToColorWords(const QImage& image, std::vector<core::ColorWord>& pixels) {
+  auto out = pixels.begin();
+  for (std::int32_t y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (std::int32_t x = 0; x < image.width(); ++x) *out++ = ToColorWord(row[x]);
+  }
+}
+
+// A decoded image of any format, copied into a new canvas.
 std::optional<core::PictureCanvas> ToCanvas(QImage image) {
   if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
     // Straight (not premultiplied) alpha keeps every colour channel as decoded.
     image.convertTo(QImage::Format_ARGB32);
     if (image.isNull()) return std::nullopt;
   }
+  std::optional<std::vector<core::ColorWord>> pixels =
+      AllocatePixels(image.width(), image.height());
+  if (!pixels) return std::nullopt;
+  ToColorWords(image, *pixels);
   const std::int32_t width = image.width();
   const std::int32_t height = image.height();
-  std::vector<core::ColorWord> pixels;
-  try {
-    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
-  auto out = pixels.begin();
-  for (std::int32_t y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (std::int32_t x = 0; x < width; ++x) *out++ = ToColorWord(row[x]);
-  }
   image = QImage();  // the decoded copy goes before the canvas takes the words over
-  return core::PictureCanvas::FromPixels(width, height, std::move(pixels));
+  return core::PictureCanvas::FromPixels(width, height, std::move(*pixels));
+}
+
+struct Decoded {
+  std::optional<core::PictureCanvas> canvas;
+  QString error;  // the reason, when decoding itself failed
+};
+
+// Qt's reason for a failed read, never empty.
+QString ReadError(const QImageReader& reader) {
+  const QString reason = reader.errorString();
+  return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+}
+
+// Decodes a 32-bit picture straight into the canvas's own buffer and turns the pixels
+// into colour words in place, so a picture costs one buffer instead of two.
+Decoded DecodeInPlace(QImageReader& reader, QSize size, QImage::Format format) {
+  std::optional<std::vector<core::ColorWord>> pixels = AllocatePixels(size.width(), size.height());
+  if (!pixels) return {};
+  auto* bits = reinterpret_cast<uchar*>(pixels->data());
+  QImage target(bits, size.width(), size.height(), size.width() * 4, format);
+  if (!reader.read(&target)) return {std::nullopt, ReadError(reader)};
+  if (target.constBits() != bits || target.size() != size || target.format() != format) {
+    pixels.reset();  // the decoder made an image of its own
+    return {ToCanvas(std::move(target)), QString()};
+  }
+  target = QImage();
+  for (core::ColorWord& word : *pixels) word = ToColorWord(word);
+  return {core::PictureCanvas::FromPixels(size.width(), size.height(), std::move(*pixels)),
+          QString()};
+}
+
+Decoded Decode(QImageReader& reader) {
+  const QSize size = reader.size();
+  const QImage::Format format = reader.imageFormat();
+  if (size.isValid() && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)) {
+    return DecodeInPlace(reader, size, format);
+  }
+  QImage image;
+  if (!reader.read(&image)) return {std::nullopt, ReadError(reader)};
+  return {ToCanvas(std::move(image)), QString()};
 }
 
 }  // namespace
@@ -106,11 +180,11 @@ PictureLoad LoadPicture(const QString& path) {
       size.isValid() && !FitsInMemory(size.width(), size.height())) {
     return Failure(path, TooLarge(size.width(), size.height()));
   }
-  QImage image;
-  if (!reader.read(&image)) {
-    return Failure(path, QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
+  Decoded decoded = Decode(reader);
+  if (!decoded.error.isEmpty()) {
+    return Failure(path, QStringLiteral("it cannot be decoded (%1)").arg(decoded.error));
   }
-  std::optional<core::PictureCanvas> canvas = ToCanvas(std::move(image));
+  std::optional<core::PictureCanvas> canvas = std::move(decoded.canvas);
   if (!canvas) return Failure(path, QStringLiteral("there is not enough memory for it"));
   return {std::move(canvas), QString()};
 }

@@ -1,0 +1,241 @@
+// tessivar-measure on 32 synthetic 12-megapixel BMPs, run as the lab runs it: a child
+// process per batch. Times --jobs 1 and --jobs = cores in the same run and prints the
+// speed-up, and the peak resident memory per picture in flight as a multiple of one
+// picture's 32-bit buffer (the resident size of `--version` subtracted).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/ratio_reporter.h"
+#include "tests/support/synthetic_rice.h"
+
+extern char** environ;
+
+namespace tessivar::bench {
+namespace {
+
+constexpr int kPictures = 32;
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+constexpr double kBufferBytes = 4.0 * kWidth * kHeight;
+// Distinct pictures drawn; the files repeat them, since drawing costs more than measuring.
+constexpr int kDistinctPictures = 4;
+
+int Cores() {
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// 1, a few steps between, and the core count.
+std::vector<int> JobCounts() {
+  std::vector<int> counts = {1};
+  for (const int jobs : {4, 8}) {
+    if (jobs < Cores()) counts.push_back(jobs);
+  }
+  if (Cores() > 1) counts.push_back(Cores());
+  return counts;
+}
+
+struct Folder {
+  std::filesystem::path path;
+  std::vector<std::string> pictures;
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+QImage ToImage(const core::PictureCanvas& canvas) {
+  QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < canvas.Height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const core::ColorWord c = canvas.Get(x, y);
+      row[x] = qRgb(static_cast<int>(core::Lo(c)), static_cast<int>(core::Mid(c)),
+                    static_cast<int>(core::Hi(c)));
+    }
+  }
+  return image;
+}
+
+void WritePictures(const Folder& folder) {
+  for (int i = 0; i < kDistinctPictures; ++i) {
+    const QImage image = ToImage(testing::MakeSyntheticRice(
+        {.width = kWidth, .height = kHeight, .seed = static_cast<std::uint64_t>(100 + i)}));
+    for (int copy = i; copy < kPictures; copy += kDistinctPictures) {
+      if (!image.save(QString::fromStdString(folder.pictures[static_cast<std::size_t>(copy)]),
+                      "BMP")) {
+        _exit(1);
+      }
+    }
+  }
+  _exit(0);
+}
+
+// The pictures are drawn in a child process: the tool's peak resident size, as the
+// kernel reports it, includes the peak of the process that started it.
+const Folder& Pictures() {
+  static Folder folder = [] {
+    Folder made;
+    made.path = std::filesystem::temp_directory_path() /
+                ("tessivar-measure-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(made.path);
+    for (int i = 0; i < kPictures; ++i) {
+      made.pictures.push_back((made.path / ("rice-" + std::to_string(i) + ".bmp")).string());
+    }
+    const pid_t child = fork();
+    if (child == 0) WritePictures(made);
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (status != 0) std::fprintf(stderr, "could not write the benchmark pictures\n");
+    return made;
+  }();
+  return folder;
+}
+
+struct ChildRun {
+  double seconds = 0;
+  double peakResidentBytes = 0;
+  int status = -1;
+};
+
+// Runs the tool with `arguments`, standard output to /dev/null.
+ChildRun RunTool(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  std::string exe = TESSIVAR_MEASURE_EXE;
+  argv.push_back(exe.data());
+  std::vector<std::string> copies = arguments;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  ChildRun run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) return run;
+  rusage usage{};
+  wait4(pid, &run.status, 0, &usage);
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.peakResidentBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes
+  posix_spawn_file_actions_destroy(&actions);
+  return run;
+}
+
+double IdleResidentBytes() {
+  static const double idle = RunTool({"--version"}).peakResidentBytes;
+  return idle;
+}
+
+void MeasureBatch(benchmark::State& state) {
+  const Folder& folder = Pictures();
+  const int jobs = static_cast<int>(state.range(0));
+  std::vector<std::string> arguments = {"--jobs", std::to_string(jobs)};
+  arguments.insert(arguments.end(), folder.pictures.begin(), folder.pictures.end());
+  double peak = 0;
+  for (auto _ : state) {
+    const ChildRun run = RunTool(arguments);
+    if (run.status != 0) {
+      state.SkipWithError("tessivar-measure failed");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakResidentBytes);
+  }
+  const double inFlight = std::min(jobs, kPictures);
+  state.counters["peak_per_picture_vs_buffer"] =
+      (peak - IdleResidentBytes()) / inFlight / kBufferBytes;
+  state.counters["pictures"] = kPictures;
+}
+
+// The machine's own limit: every thread writes a picture-sized buffer of its own, as
+// the loader and the passes do. Real time for a fixed amount of work per thread.
+void WriteBandwidth(benchmark::State& state) {
+  const auto threads = static_cast<std::size_t>(state.range(0));
+  const auto words = static_cast<std::size_t>(kWidth) * kHeight;
+  std::vector<std::vector<std::uint32_t>> buffers(threads, std::vector<std::uint32_t>(words, 1));
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::jthread> workers;
+    for (std::size_t t = 0; t < threads; ++t) {
+      workers.emplace_back([&buffer = buffers[t]] {
+        for (std::uint32_t round = 0; round < 8; ++round) {
+          std::fill(buffer.begin(), buffer.end(), round);
+          benchmark::DoNotOptimize(buffer.data());
+        }
+      });
+    }
+    workers.clear();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
+std::string BatchName(int jobs) {
+  return "MeasureBatch/" + std::to_string(jobs) + "/iterations:3/manual_time";
+}
+std::string BandwidthName(int threads) {
+  return "WriteBandwidth/" + std::to_string(threads) + "/iterations:5/manual_time";
+}
+
+void PrintSummary(const RatioReporter& reporter) {
+  const auto& times = reporter.Times();
+  const std::string one = BatchName(1);
+  if (!times.contains(one)) return;
+  std::printf("\n%d pictures of %d x %d on %d cores; speed-up = time(--jobs 1) / time(--jobs N)\n",
+              kPictures, kWidth, kHeight, Cores());
+  std::printf("%8s %10s %16s %22s %20s\n", "jobs", "speed-up", "target 0.7 x N",
+              "memory write scaling", "peak per picture");
+  for (const int jobs : JobCounts()) {
+    const std::string name = BatchName(jobs);
+    if (!times.contains(name)) continue;
+    const double bandwidth = times.contains(BandwidthName(jobs))
+                                 ? jobs * times.at(BandwidthName(1)) / times.at(BandwidthName(jobs))
+                                 : 0.0;
+    std::printf("%8d %10.2f %16.2f %22.2f %19.2fx\n", jobs, times.at(one) / times.at(name),
+                0.7 * jobs, bandwidth, reporter.Counter(name, "peak_per_picture_vs_buffer"));
+  }
+  std::printf(
+      "(peak per picture: peak resident size less that of --version, per picture in "
+      "flight, over one picture's 32-bit buffer; target at most 4)\n");
+}
+
+}  // namespace
+}  // namespace tessivar::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The batches first: the bandwidth runs would raise this process's peak resident size,
+  // which the tools started later would inherit in their figures.
+  for (const int jobs : tessivar::bench::JobCounts()) {
+    benchmark::RegisterBenchmark("MeasureBatch", tessivar::bench::MeasureBatch)
+        ->Arg(jobs)
+        ->Iterations(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+  }
+  for (const int jobs : tessivar::bench::JobCounts()) {
+    benchmark::RegisterBenchmark("WriteBandwidth", tessivar::bench::WriteBandwidth)
+        ->Arg(jobs)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  tessivar::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  tessivar::bench::PrintSummary(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
