@@ -1,0 +1,133 @@
+// The picture area, clicks and the pointer, swatches, fields, the code page and the timer.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWindow>
+
+#include "platform/qt/picture_area.h"
+#include "platform/qt/swatch.h"
+#include "tests/platform/main_window_fixture.h"
+#include "ui/control_ids.h"
+#include "ui/texts.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+using window_testing::MainWindowTest;
+using window_testing::RecordingEvents;
+
+TEST_F(MainWindowTest, ClicksReachTheWindowInPictureCoordinatesThroughTheScrollOffset) {
+  auto canvas = core::PictureCanvas::Create(2000, 1500, 0x00204060u);
+  ASSERT_TRUE(canvas.has_value());
+  services.ShowCanvas(*canvas);
+  PictureArea* area = window.Picture();
+  EXPECT_EQ(area->size(), QSize(2000, 1500));
+  PictureScroller* scroller = window.Scroller();
+  EXPECT_EQ(PlaceInWindow(scroller), Pixels({61, 57, 442, 270}));
+  scroller->horizontalScrollBar()->setValue(300);
+  scroller->verticalScrollBar()->setValue(200);
+
+  // The picture area is still disabled: clicks on it go to the window all the same.
+  const QPoint origin = Pixels({61, 57, 0, 0}).topLeft();
+  QTest::mouseClick(&window, Qt::LeftButton, {}, origin + QPoint(10, 20));
+  // Left of the picture area, over no control.
+  QTest::mouseClick(&window, Qt::LeftButton, {}, origin + QPoint(-5, 20));
+  // The right button is no pick.
+  QTest::mouseClick(&window, Qt::RightButton, {}, origin + QPoint(10, 20));
+  ASSERT_EQ(events.clicks.size(), 2u);
+  EXPECT_EQ(events.clicks[0], (core::PicturePoint{310, 220}));
+  EXPECT_EQ(events.clicks[1], (core::PicturePoint{295, 220}));
+}
+
+TEST_F(MainWindowTest, ASmallPictureDoesNotScroll) {
+  auto canvas = core::PictureCanvas::Create(100, 80, 0x00FFFFFFu);
+  ASSERT_TRUE(canvas.has_value());
+  services.ShowCanvas(*canvas);
+  EXPECT_EQ(PlaceInWindow(window.Picture()),
+            QRect(Pixels({61, 57, 0, 0}).topLeft(), QSize(100, 80)));
+  EXPECT_FALSE(window.Scroller()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(window.Scroller()->verticalScrollBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, ThePictureAreaShowsTheCanvasColours) {
+  auto canvas = core::PictureCanvas::Create(40, 30, core::MakeColorWord(0x11, 0x22, 0x33));
+  ASSERT_TRUE(canvas.has_value());
+  canvas->Set(5, 6, core::kCyanMark);
+  services.ShowCanvas(*canvas);
+  const QImage shown = window.Picture()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0x11, 0x22, 0x33));
+  // Cyan is green and blue: the high bytes of the word.
+  EXPECT_EQ(shown.pixelColor(5, 6), QColor(0, 255, 255));
+}
+
+TEST_F(MainWindowTest, SwatchFillsTheInteriorFromOneOneUntilTheSystemRepaints) {
+  services.EnableControl(ui::kBackgroundSwatch, true);
+  services.FillSwatch(ui::kBackgroundSwatch, core::MakeColorWord(0x11, 0x22, 0x33));
+  auto* swatch = qobject_cast<Swatch*>(Control(ui::kBackgroundSwatch));
+  const QImage shown = swatch->grab().toImage();
+  const QRect inside = swatch->contentsRect();
+  const QColor fill(0x11, 0x22, 0x33);
+  EXPECT_EQ(shown.pixelColor(inside.left() + 1, inside.top() + 1), fill);
+  EXPECT_EQ(shown.pixelColor(inside.right(), inside.bottom()), fill);
+  EXPECT_NE(shown.pixelColor(inside.left(), inside.top() + 3), fill);
+  EXPECT_NE(shown.pixelColor(inside.left() + 3, inside.top()), fill);
+
+  QExposeEvent expose(QRegion(window.rect()));
+  QCoreApplication::sendEvent(window.windowHandle(), &expose);
+  EXPECT_FALSE(swatch->FillColor().has_value());
+  EXPECT_NE(swatch->grab().toImage().pixelColor(inside.left() + 3, inside.top() + 3), fill);
+}
+
+TEST_F(MainWindowTest, FieldsExchangeGbkText) {
+  services.SetText(ui::kResultField, ui::texts::kStatusCount);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(ui::kResultField))->text(),
+            QStringLiteral("统计垩白度"));
+  EXPECT_EQ(services.GetText(ui::kResultField), ui::texts::kStatusCount);
+  dialog.backgroundEcho.lo = 42;
+  dialog.Push();
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(ui::kBackgroundLoEcho))->text(), QStringLiteral("42"));
+}
+
+TEST_F(MainWindowTest, ThePointerMovesOntoAPictureScrolledIntoView) {
+  auto canvas = core::PictureCanvas::Create(2000, 1500, 0);
+  ASSERT_TRUE(canvas.has_value());
+  services.ShowCanvas(*canvas);
+  const core::PicturePoint far{1500, 1200};
+  const bool moved = services.MovePointerTo(far);
+  const QRect shown(-window.Picture()->pos(), window.Scroller()->viewport()->size());
+  EXPECT_TRUE(shown.contains(far.x, far.y)) << shown.x() << "," << shown.y();
+  if (moved) {
+    EXPECT_EQ(window.Picture()->mapFromGlobal(QCursor::pos()), QPoint(far.x, far.y));
+  }
+}
+
+TEST_F(MainWindowTest, TheCodePageConvertsBothWays) {
+  EXPECT_EQ(services.Utf8FromGbk(ui::texts::kButtonOpenPicture), "打开图片");
+  EXPECT_EQ(services.GbkFromUtf8("/数据/样品.bmp"), "/\xCA\xFD\xBE\xDD/\xD1\xF9\xC6\xB7.bmp");
+  EXPECT_EQ(services.GbkFromUtf8("😀"), "?");
+  const std::string bytes = services.PathToFileBytes("/数据/😀.bmp");
+  EXPECT_EQ(services.PathFromFileBytes(bytes), "/数据/😀.bmp");
+  EXPECT_FALSE(services.PathFromFileBytes("\x81").has_value());
+}
+
+TEST_F(MainWindowTest, DisablingTheWindowStopsInputToEveryControl) {
+  services.EnableWindow(false);
+  EXPECT_FALSE(Control(ui::kCloseButton)->isEnabled());
+  services.EnableWindow(true);
+  EXPECT_TRUE(Control(ui::kCloseButton)->isEnabled());
+  EXPECT_FALSE(Control(ui::kSaveButton)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TimerTicksReachTheHandlers) {
+  services.StartTimer(ui::kHintTimerId, 10);
+  EXPECT_TRUE(window.TimerRunning(ui::kHintTimerId));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return events.ticks.size() >= 2; }, 2000));
+  services.StopTimer(ui::kHintTimerId);
+  EXPECT_FALSE(window.TimerRunning(ui::kHintTimerId));
+  EXPECT_EQ(events.ticks.front(), ui::kHintTimerId);
+}
+
+}  // namespace
+}  // namespace tessivar::platform::qt
