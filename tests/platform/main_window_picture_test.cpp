@@ -1,6 +1,7 @@
 // The picture area, clicks and the pointer, swatches, fields, the code page and the timer.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -26,6 +27,10 @@ TEST_F(MainWindowTest, ClicksReachTheWindowInPictureCoordinatesThroughTheScrollO
   EXPECT_EQ(area->size(), QSize(2000, 1500));
   PictureScroller* scroller = window.Scroller();
   EXPECT_EQ(PlaceInWindow(scroller), Pixels({61, 57, 442, 270}));
+  // The scroll bars come and go through queued updates.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
   scroller->horizontalScrollBar()->setValue(300);
   scroller->verticalScrollBar()->setValue(200);
 
@@ -45,6 +50,7 @@ TEST_F(MainWindowTest, ASmallPictureDoesNotScroll) {
   auto canvas = core::PictureCanvas::Create(100, 80, 0x00FFFFFFu);
   ASSERT_TRUE(canvas.has_value());
   services.ShowCanvas(*canvas);
+  QCoreApplication::processEvents();
   EXPECT_EQ(PlaceInWindow(window.Picture()),
             QRect(Pixels({61, 57, 0, 0}).topLeft(), QSize(100, 80)));
   EXPECT_FALSE(window.Scroller()->horizontalScrollBar()->isVisible());
