@@ -89,10 +89,10 @@ TEST(PictureLoader, UncompressedBmpShorterThanItsHeaderIsRefused) {
     const QString longer = dir.filePath(QString(c.name) + "-longer.bmp");
     WriteAll(longer, bytes + QByteArray(7, '\0'));
     EXPECT_TRUE(LoadPicture(longer).canvas);
-    const std::uint32_t pixelOffset =
-        static_cast<std::uint8_t>(bytes[10]) | (static_cast<std::uint8_t>(bytes[11]) << 8);
-    for (const qsizetype cut : {bytes.size() - 1, (bytes.size() + pixelOffset) / 2,
-                                static_cast<qsizetype>(pixelOffset)}) {
+    // The pixel data offset: bytes 10-13, little-endian; these files keep it below 64 KiB.
+    const qsizetype pixelOffset = static_cast<std::uint8_t>(bytes[10]) +
+                                  qsizetype{256} * static_cast<std::uint8_t>(bytes[11]);
+    for (const qsizetype cut : {bytes.size() - 1, (bytes.size() + pixelOffset) / 2, pixelOffset}) {
       SCOPED_TRACE(cut);
       const QString path = dir.filePath(QString("%1-%2.bmp").arg(c.name).arg(cut));
       WriteAll(path, bytes.left(cut));

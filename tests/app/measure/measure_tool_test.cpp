@@ -3,6 +3,8 @@
 // terminal.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <string>
@@ -10,6 +12,8 @@
 
 #include "app/measure/measure_sequence.h"
 #include "core/result_line.h"
+#include "file/analysis_file.h"
+#include "platform/qt/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/support/synthetic_rice.h"
 
@@ -22,8 +26,9 @@ struct ToolRun {
   std::string err;
 };
 
-ToolRun RunTool(const QStringList& arguments) {
+ToolRun RunTool(const QStringList& arguments, const QString& workingDirectory = QString()) {
   QProcess process;
+  if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
   process.start(QStringLiteral(TESSIVAR_MEASURE_EXE), arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -167,6 +172,26 @@ TEST_F(MeasureToolTest, UsageErrorsStopBeforeAnyInput) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+}
+
+TEST_F(MeasureToolTest, SavedAnalysisOfARelativeNameStoresTheAbsolutePath) {
+  const Picks picks{std::nullopt, core::MakeColorWord(190, 190, 190)};
+  core::ChalkCount count;
+  Picture(QStringLiteral("第1批.bmp"), 6, picks, count);
+  const ToolRun run = RunTool(
+      {"--chalk", "190,190,190", "--save-analysis", QStringLiteral("第1批.bmp")}, dir_.path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto record = file::ReadAnalysisFile(
+      QFile::encodeName(dir_.filePath(QStringLiteral("第1批.tvr"))).toStdString());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->backgroundWord, 0u);
+  EXPECT_EQ(record->chalkWord, *picks.chalk);
+  EXPECT_EQ(record->picturePath,
+            platform::qt::PathToFileBytes(
+                QDir(dir_.path()).absoluteFilePath(QStringLiteral("第1批.bmp"))));
+  EXPECT_EQ(record->resultLine, core::ResultLine(count));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+            (QStringList{QStringLiteral("第1批.bmp"), QStringLiteral("第1批.tvr")}));
 }
 
 TEST_F(MeasureToolTest, HelpAndVersionSucceed) {
