@@ -4,6 +4,13 @@
 #include <QSaveFile>
 
 namespace tessivar::measure {
+namespace {
+
+// Qt's PNG quality 80 is zlib's fastest level: a 12-megapixel annotation takes well under
+// a second instead of several, and is about as small as with the default level.
+constexpr int kPngQuality = 80;
+
+}  // namespace
 
 QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) {
   QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
@@ -20,7 +27,8 @@ QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) 
     }
   }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", kPngQuality) ||
+      !file.commit()) {
     return QStringLiteral("Cannot write the annotated picture \"%1\": %2.")
         .arg(path, file.errorString());
   }
