@@ -33,15 +33,33 @@ void Free(void* pointer) {
 
 }  // namespace
 
-std::size_t LiveBytes() { return live.load(); }
-void ResetPeak() { peak.store(live.load()); }
-std::size_t PeakBytes() { return peak.load(); }
+std::size_t LiveBytes() {
+  return live.load();
+}
+void ResetPeak() {
+  peak.store(live.load());
+}
+std::size_t PeakBytes() {
+  return peak.load();
+}
 
 }  // namespace tessivar::bench
 
-void* operator new(std::size_t size) { return tessivar::bench::Allocate(size); }
-void* operator new[](std::size_t size) { return tessivar::bench::Allocate(size); }
-void operator delete(void* pointer) noexcept { tessivar::bench::Free(pointer); }
-void operator delete[](void* pointer) noexcept { tessivar::bench::Free(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { tessivar::bench::Free(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { tessivar::bench::Free(pointer); }
+void* operator new(std::size_t size) {
+  return tessivar::bench::Allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return tessivar::bench::Allocate(size);
+}
+void operator delete(void* pointer) noexcept {
+  tessivar::bench::Free(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+  tessivar::bench::Free(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+  tessivar::bench::Free(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+  tessivar::bench::Free(pointer);
+}

@@ -38,8 +38,8 @@ const PictureCanvas& Picture(std::int64_t megapixels) {
   auto& slot = pictures[megapixels];
   if (!slot) {
     const Size& size = SizeOf(megapixels);
-    slot = std::make_unique<PictureCanvas>(testing::MakeSyntheticRice(
-        {.width = size.width, .height = size.height, .seed = 2026}));
+    slot = std::make_unique<PictureCanvas>(
+        testing::MakeSyntheticRice({.width = size.width, .height = size.height, .seed = 2026}));
   }
   return *slot;
 }
@@ -114,9 +114,15 @@ std::size_t LiteralGrainPass(AnalysisState& analysis, PictureCanvas& canvas) {
   return analysis.grainMarks.Size();
 }
 
-void GrainOutline(benchmark::State& state) { OutlinePass(state, GrainPass); }
-void ChalkOutline(benchmark::State& state) { OutlinePass(state, ChalkPass); }
-void LiteralGrainOutline(benchmark::State& state) { OutlinePass(state, LiteralGrainPass); }
+void GrainOutline(benchmark::State& state) {
+  OutlinePass(state, GrainPass);
+}
+void ChalkOutline(benchmark::State& state) {
+  OutlinePass(state, ChalkPass);
+}
+void LiteralGrainOutline(benchmark::State& state) {
+  OutlinePass(state, LiteralGrainPass);
+}
 
 BENCHMARK(Baseline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(CountChalk)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);

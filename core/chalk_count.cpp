@@ -17,10 +17,8 @@ struct RowCounter {
 };
 
 // Built for AVX2 as well where the processor has it; the loop is the same.
-[[gnu::target_clones("avx2", "default")]] void CountRow(const RowCounter& k,
-                                                        const ColorWord* row,
-                                                        std::int32_t count,
-                                                        std::int64_t& grain,
+[[gnu::target_clones("avx2", "default")]] void CountRow(const RowCounter& k, const ColorWord* row,
+                                                        std::int32_t count, std::int64_t& grain,
                                                         std::int64_t& chalk) {
   std::uint32_t rowGrain = 0;
   std::uint32_t rowChalk = 0;
@@ -39,7 +37,9 @@ struct RowCounter {
   chalk += rowChalk;
 }
 
-bool IsByte(std::int32_t v) { return v >= 0 && v <= 255; }
+bool IsByte(std::int32_t v) {
+  return v >= 0 && v <= 255;
+}
 
 }  // namespace
 
@@ -54,7 +54,7 @@ std::optional<ChalkCount> CountChalk(const AnalysisState& state, const PictureCa
     if (IsByte(bg.hi) && IsByte(bg.mid) && IsByte(bg.lo) && IsByte(state.tolerance)) {
       const auto u = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
       const RowCounter counter{u(bg.hi), u(bg.mid), u(bg.lo), u(state.tolerance),
-                               u(ch.hi), u(ch.mid),  u(ch.lo)};
+                               u(ch.hi), u(ch.mid), u(ch.lo)};
       const ColorWord* pixels = canvas.Pixels().data();
       for (std::int32_t y = interior.top; y < interior.bottom; ++y) {
         CountRow(counter, pixels + canvas.Index(interior.left, y), interior.right - interior.left,

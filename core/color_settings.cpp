@@ -3,7 +3,9 @@
 namespace tessivar::core {
 namespace {
 
-std::int32_t Byte(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t Byte(std::uint32_t value) {
+  return static_cast<std::int32_t>(value);
+}
 
 ColorWord Compose(std::int32_t hi, std::int32_t mid, std::int32_t lo) {
   // Components only ever hold bytes, but the echoes they come from are unsigned
@@ -26,7 +28,9 @@ void ComposeBackground(BackgroundSetting& background) {
   background.color = Compose(background.hi, background.mid, background.lo);
 }
 
-void ComposeChalk(ChalkSetting& chalk) { chalk.color = Compose(chalk.hi, chalk.mid, chalk.lo); }
+void ComposeChalk(ChalkSetting& chalk) {
+  chalk.color = Compose(chalk.hi, chalk.mid, chalk.lo);
+}
 
 bool SettingsValid(const BackgroundSetting& background, const ChalkSetting& chalk,
                    std::int32_t tolerance) {

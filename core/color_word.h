@@ -10,11 +10,17 @@ namespace tessivar::core {
 using ColorWord = std::uint32_t;
 
 // The red byte (bits 0-7).
-constexpr std::uint32_t Lo(ColorWord c) { return c & 0xFFu; }
+constexpr std::uint32_t Lo(ColorWord c) {
+  return c & 0xFFu;
+}
 // The green byte (bits 8-15).
-constexpr std::uint32_t Mid(ColorWord c) { return (c >> 8) & 0xFFu; }
+constexpr std::uint32_t Mid(ColorWord c) {
+  return (c >> 8) & 0xFFu;
+}
 // The blue byte (bits 16-23).
-constexpr std::uint32_t Hi(ColorWord c) { return (c >> 16) & 0xFFu; }
+constexpr std::uint32_t Hi(ColorWord c) {
+  return (c >> 16) & 0xFFu;
+}
 
 // Builds a word from its three bytes; bits 24-31 stay zero.
 constexpr ColorWord MakeColorWord(std::uint8_t lo, std::uint8_t mid, std::uint8_t hi) {

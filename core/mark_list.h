@@ -23,10 +23,10 @@ struct MarkNode {
   friend bool operator==(const MarkNode&, const MarkNode&) = default;
 };
 
-enum class [[nodiscard]] MarkOutcome {
-  kMarked,
-  // No node could be recorded; the pixel was drawn all the same.
-  kAllocationFailed,
+enum class [[nodiscard]] MarkOutcome{
+    kMarked,
+    // No node could be recorded; the pixel was drawn all the same.
+    kAllocationFailed,
 };
 
 inline constexpr std::size_t kNoCapacityLimit = std::numeric_limits<std::size_t>::max();

@@ -70,7 +70,7 @@ struct NeighbourPair {
 
 // The eight pairs in the order they are tested.
 inline constexpr NeighbourPair kNeighbourPairs[8] = {
-    {+1, 0, -1, 0},  {-1, 0, +1, 0},  {0, +1, 0, -1},  {0, -1, 0, +1},
+    {+1, 0, -1, 0},   {-1, 0, +1, 0},   {0, +1, 0, -1},   {0, -1, 0, +1},
     {+1, -1, -1, +1}, {-1, +1, +1, -1}, {-1, -1, +1, +1}, {+1, +1, -1, -1},
 };
 
@@ -108,9 +108,10 @@ PassOutcome SequentialOutline(PictureCanvas& canvas, MarkList& list, const Pixel
 enum class StripVisit { kBuckets, kRescan };
 
 // Same marks, same order, same saved colours as SequentialOutline, provided
-// inClass(markColor) and inClass.HasByteParameters() hold and the list starts empty. Works on vertical strips of 62 columns whose class bits
-// (with one column of halo on each side) fit in one 64-bit word per row. Nothing, and
-// the canvas untouched, when its working memory (a few words per row) cannot be had.
+// inClass(markColor) and inClass.HasByteParameters() hold and the list starts empty. Works on
+// vertical strips of 62 columns whose class bits (with one column of halo on each side) fit in one
+// 64-bit word per row. Nothing, and the canvas untouched, when its working memory (a few words per
+// row) cannot be had.
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
                                         const GrainClass& inClass, ColorWord markColor,
                                         StripVisit visit = StripVisit::kBuckets);

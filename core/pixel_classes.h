@@ -10,8 +10,7 @@ namespace tessivar::core {
 
 // True when any component of `c` is farther than `tolerance` from the background's.
 // Bits 24-31 are ignored.
-inline bool IsGrainColor(ColorWord c, const BackgroundSetting& background,
-                         std::int32_t tolerance) {
+inline bool IsGrainColor(ColorWord c, const BackgroundSetting& background, std::int32_t tolerance) {
   const auto far = [tolerance](std::uint32_t byte, std::int32_t component) {
     // Wide arithmetic: a component pulled from an echo field may hold any value.
     return std::llabs(static_cast<std::int64_t>(byte) - component) > tolerance;

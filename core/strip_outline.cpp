@@ -21,14 +21,15 @@ constexpr std::int32_t kBandStrips = 8;
 // How many firing pixels ahead the canvas rows are fetched.
 constexpr std::uint32_t kPrefetchAhead = 6;
 
-constexpr bool Bit(std::uint64_t word, std::int32_t j) { return (word >> j) & 1u; }
+constexpr bool Bit(std::uint64_t word, std::int32_t j) {
+  return (word >> j) & 1u;
+}
 
 // One class flag per pixel of a row segment: the loop the compiler vectorises, built
 // for AVX2 as well where the processor has it.
 [[gnu::target_clones("avx2", "default")]] void ClassFlags(const GrainClass& inClass,
                                                           const ColorWord* pixels,
-                                                          std::size_t count,
-                                                          std::uint8_t* flags) {
+                                                          std::size_t count, std::uint8_t* flags) {
   // A local copy, so the byte stores cannot alias the classifier's parameters.
   const GrainClass flag = inClass;
   for (std::size_t i = 0; i < count; ++i) flags[i] = flag.Flag(pixels[i]);
@@ -36,8 +37,7 @@ constexpr bool Bit(std::uint64_t word, std::int32_t j) { return (word >> j) & 1u
 
 [[gnu::target_clones("avx2", "default")]] void ClassFlags(const ChalkClass& inClass,
                                                           const ColorWord* pixels,
-                                                          std::size_t count,
-                                                          std::uint8_t* flags) {
+                                                          std::size_t count, std::uint8_t* flags) {
   const ChalkClass flag = inClass;
   for (std::size_t i = 0; i < count; ++i) flags[i] = flag.Flag(pixels[i]);
 }
@@ -101,7 +101,9 @@ class StripScanner {
 
  private:
   // Index into the per-row arrays for row y: they start at interior.top - 1.
-  std::size_t RowIndex(std::int32_t y) const { return static_cast<std::size_t>(y - interior_.top + 1); }
+  std::size_t RowIndex(std::int32_t y) const {
+    return static_cast<std::size_t>(y - interior_.top + 1);
+  }
   std::uint64_t RowBits(std::int32_t y) const { return strip_[RowIndex(y)]; }
 
   // Class bits of every strip of the band, row by row. Strip k's word starts one

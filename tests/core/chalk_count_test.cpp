@@ -38,10 +38,10 @@ TEST(CountChalk, CountsOnlyTheInteriorAndBothClassesIndependently) {
 
 TEST(CountChalk, SeesTheMarksAsWhatTheyLookLike) {
   const AnalysisState state = PictureOpenState();
-  const PictureCanvas canvas = AsciiCanvas({"............", "............", "............",
-                                            "............", "....ccww....", "....cw.#....",
-                                            "............", "............", "............",
-                                            "............", "............", "............"});
+  const PictureCanvas canvas =
+      AsciiCanvas({"............", "............", "............", "............", "....ccww....",
+                   "....cw.#....", "............", "............", "............", "............",
+                   "............", "............"});
   // Cyan counts as grain, not chalk (its lo is 0); white counts as both: "ccww" and
   // "cw.#".
   EXPECT_EQ(CountChalk(state, canvas), (ChalkCount{7, 3}));

@@ -5,7 +5,9 @@
 namespace tessivar::core {
 namespace {
 
-PictureCanvas Filled(ColorWord color) { return *PictureCanvas::Create(6, 5, color); }
+PictureCanvas Filled(ColorWord color) {
+  return *PictureCanvas::Create(6, 5, color);
+}
 
 TEST(MarkList, FirstMarkSavesTheColourBefore) {
   PictureCanvas canvas = Filled(0x00010203u);

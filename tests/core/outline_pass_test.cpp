@@ -189,8 +189,8 @@ void ExpectScansAgree(const PictureCanvas& original, const PixelClass& inClass, 
     ASSERT_EQ(literalMarks.Size(), stripMarks.Size());
     EXPECT_TRUE(std::equal(literalMarks.Nodes().begin(), literalMarks.Nodes().end(),
                            stripMarks.Nodes().begin()));
-    EXPECT_TRUE(std::equal(literal.Pixels().begin(), literal.Pixels().end(),
-                           strips.Pixels().begin()));
+    EXPECT_TRUE(
+        std::equal(literal.Pixels().begin(), literal.Pixels().end(), strips.Pixels().begin()));
   }
 }
 
@@ -204,10 +204,10 @@ TEST(OutlineScans, StripScanEqualsTheLiteralRule) {
   std::uint64_t seed = 1;
   for (const Size& size : sizes) {
     for (int variant = 0; variant < 2; ++variant, ++seed) {
-      SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) +
-                   " seed " + std::to_string(seed));
-      const PictureCanvas picture = testing::MakeSyntheticRice(
-          {.width = size.width, .height = size.height, .seed = seed});
+      SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + " seed " +
+                   std::to_string(seed));
+      const PictureCanvas picture =
+          testing::MakeSyntheticRice({.width = size.width, .height = size.height, .seed = seed});
       ExpectScansAgree(picture, GrainClass{kResetBackground, kTolerance}, kCyanMark);
       ExpectScansAgree(picture, GrainClass{SplitBackground(0x00141414u), kTolerance}, kCyanMark);
       ExpectScansAgree(picture, ChalkClass{PictureOpenState().chalk}, kWhiteMark);

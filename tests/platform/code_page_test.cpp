@@ -8,14 +8,15 @@ namespace tessivar::platform::qt {
 namespace {
 
 TEST(CodePage, GbkTextsDecodeToTheirChinese) {
-  EXPECT_EQ(FromGbk(ui::texts::kMsgPickRejected), QStringLiteral("错误！垩白设置错误，请重新设置！"));
+  EXPECT_EQ(FromGbk(ui::texts::kMsgPickRejected),
+            QStringLiteral("错误！垩白设置错误，请重新设置！"));
   EXPECT_EQ(GbkToUtf8(ui::texts::kMsgCannotOpenFile), " 错误！不能打开文件");
 }
 
 TEST(CodePage, PathsRoundTripThroughFileBytes) {
-  for (const QString& path : {QStringLiteral("/home/lab/样品/第1批.bmp"),
-                              QStringLiteral("/tmp/a b,c.bmp"), QStringLiteral("/tmp/日本語😀.bmp"),
-                              QString()}) {
+  for (const QString& path :
+       {QStringLiteral("/home/lab/样品/第1批.bmp"), QStringLiteral("/tmp/a b,c.bmp"),
+        QStringLiteral("/tmp/日本語😀.bmp"), QString()}) {
     SCOPED_TRACE(path.toStdString());
     const std::string bytes = PathToFileBytes(path);
     EXPECT_EQ(PathFromFileBytes(bytes), path);

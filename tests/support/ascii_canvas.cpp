@@ -6,8 +6,10 @@ namespace tessivar::testing {
 namespace {
 
 std::map<char, core::ColorWord> Palette(const std::map<char, core::ColorWord>& extra) {
-  std::map<char, core::ColorWord> palette{{'.', 0x00000000u}, {'#', 0x00808080u},
-                                          {'W', 0x00F0F0F0u}, {'c', core::kCyanMark},
+  std::map<char, core::ColorWord> palette{{'.', 0x00000000u},
+                                          {'#', 0x00808080u},
+                                          {'W', 0x00F0F0F0u},
+                                          {'c', core::kCyanMark},
                                           {'w', core::kWhiteMark}};
   for (const auto& [key, color] : extra) palette[key] = color;
   return palette;

@@ -31,7 +31,9 @@ struct Ellipse {
   double cx, cy, a, b, angle;
 };
 
-std::uint8_t ToByte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+std::uint8_t ToByte(double v) {
+  return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+}
 
 class Painter {
  public:
@@ -64,8 +66,8 @@ class Painter {
     const auto mix = [&](std::uint32_t byte) {
       return ToByte(byte * (1 - alpha) + (grey + noise) * alpha);
     };
-    canvas_.Set(x, y, core::MakeColorWord(mix(core::Lo(old)), mix(core::Mid(old)),
-                                          mix(core::Hi(old))));
+    canvas_.Set(x, y,
+                core::MakeColorWord(mix(core::Lo(old)), mix(core::Mid(old)), mix(core::Hi(old))));
   }
 
   core::PictureCanvas& canvas_;
@@ -91,8 +93,8 @@ core::PictureCanvas MakeSyntheticRice(const SyntheticRiceOptions& options) {
   const double scale = std::sqrt(static_cast<double>(options.width) * options.height);
   const double a = std::max(3.0, scale / 28);
   const double b = a / 2.4;
-  const auto grains = static_cast<int>(0.3 * options.width * options.height /
-                                       (std::numbers::pi * a * b));
+  const auto grains =
+      static_cast<int>(0.3 * options.width * options.height / (std::numbers::pi * a * b));
   Painter painter(canvas, random);
   Ellipse previous{};
   for (int i = 0; i < grains; ++i) {
