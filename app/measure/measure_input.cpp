@@ -81,7 +81,7 @@ OpenedFile OpenAnalysisFile(const QString& input) {
   return opened;
 }
 
-// Loads, replays and counts; the canvas is kept for the outputs written afterwards.
+// The canvas as it stood at the count, kept for the outputs written afterwards.
 struct Replay {
   std::optional<core::PictureCanvas> canvas;
   Measurement measurement;
@@ -98,8 +98,8 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
       result.error = SaveAnalysis(result.input, m, result.resultLine);
     }
   }
-  // The canvas at the count is worth seeing also when the count found no grain.
-  if (options.annotateDir && m.failure != MeasureFailure::kMarkAllocationFailed) {
+  // The canvas at the count is worth seeing also when the input failed there.
+  if (options.annotateDir) {
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
     if (result.error.isEmpty()) result.error = error;
