@@ -86,6 +86,9 @@ class PlatformServices {
   // the program's name, "Tessivar".
   virtual void ShowMessage(std::string_view text,
                            std::optional<std::string_view> caption = std::nullopt) = 0;
+  // A modal question with Yes and No buttons and no icon, captioned "Tessivar"; true for
+  // Yes. The text is GBK.
+  virtual bool AskYesNo(std::string_view text) = 0;
   // A modal open or save-as dialog; nothing when the user cancels.
   virtual std::optional<FileChoice> ShowFileDialog(const FileDialogRequest& request) = 0;
   // Decodes a picture file (UTF-8 path) into canvas colour words.
@@ -110,6 +113,10 @@ class PlatformServices {
   // Moves the pointer's hot spot onto a point of the picture area, scrolling it into
   // view. False when the platform does not let a program move the pointer.
   virtual bool MovePointerTo(core::PicturePoint point) = 0;
+
+  // Shows a marker at a point of the picture area, drawn over the canvas and never into
+  // it, for a platform that refused MovePointerTo; with nothing, hides the marker.
+  virtual void ShowSeedMarker(std::optional<core::PicturePoint> point) = 0;
 
   // The control with the keyboard focus, if it is one of the window's controls.
   virtual std::optional<ControlId> FocusedControl() = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/color_settings.h"
 #include "ui/control_ids.h"
 #include "ui/dialog_templates.h"
 #include "ui/texts.h"
@@ -75,6 +76,15 @@ void MainDialog::OnCommand(ControlId id) {
     case kHelpButton:
       OnHelp();
       break;
+    case kOpenPictureButton:
+      OnOpenPicture();
+      break;
+    case kOpenFileButton:
+      OnOpenFile();
+      break;
+    case kSaveButton:
+      OnSave();
+      break;
     default:
       break;
   }
@@ -87,6 +97,10 @@ void MainDialog::OnLeftButtonDown(core::PicturePoint /*point*/) {
 
 void MainDialog::OnTimer(int /*timerId*/) {
   // No timer runs until a picture has been opened; the status hints answer its ticks.
+}
+
+bool MainDialog::SettingsValid() const {
+  return core::SettingsValid(state_.background, state_.chalk, state_.tolerance);
 }
 
 void MainDialog::OnSystemCommand(unsigned command) {
@@ -132,16 +146,6 @@ void MainDialog::EnableGroup(bool on) {
 
 void MainDialog::FillSwatch(ControlId swatch, core::ColorWord color) {
   platform_.FillSwatch(swatch, color);
-}
-
-void MainDialog::LeaveBusy() {
-  platform_.SetCursorShape(platform::CursorShape::kArrow);
-  state_.busy = false;
-}
-
-void MainDialog::EnterBusy() {
-  platform_.SetCursorShape(platform::CursorShape::kWait);
-  state_.busy = true;
 }
 
 }  // namespace tessivar::ui

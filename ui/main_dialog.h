@@ -67,6 +67,17 @@ class MainDialog : public platform::WindowEvents {
   void OnAbout();
   void OnHelp();
 
+  // Back to the reset colour settings with empty, untracked mark lists; the result and
+  // status texts stay.
+  void ResetAnalysis();
+  // Stops the hint timer if it runs and starts it again.
+  void RestartHintTimer();
+
+  // Picture and file commands.
+  void OnOpenPicture();
+  void OnOpenFile();
+  void OnSave();
+
   core::AnalysisState& State() { return state_; }
   core::PictureCanvas& Canvas() { return canvas_; }
 
@@ -81,6 +92,16 @@ class MainDialog : public platform::WindowEvents {
   ComponentEcho chalkEcho;
 
  private:
+  enum class Outline { kGrain, kChalk };
+
+  // Runs one outline pass inside the busy state and shows its marks; a pass that could
+  // not record every mark reports it once and ends the window as Close does.
+  void RunOutlinePass(Outline outline);
+  // Loads the picture at `path` (UTF-8) into the canvas and shows it; on failure says so,
+  // naming the file, and leaves the canvas as it was.
+  bool LoadAndShowPicture(const std::string& path);
+  bool SettingsValid() const;
+
   platform::PlatformServices& platform_;
   core::AnalysisState state_;
   core::PictureCanvas canvas_;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <bit>
 
 namespace tessivar::platform::qt {
@@ -17,6 +18,24 @@ QImage ViewOf(const core::PictureCanvas& canvas) {
   const auto pixels = canvas.Pixels();
   return QImage(reinterpret_cast<const uchar*>(pixels.data()), canvas.Width(), canvas.Height(),
                 static_cast<qsizetype>(canvas.Width()) * 4, QImage::Format_RGBX8888);
+}
+
+// Radius of the seed marker's ring, in pixels; the seed pixel itself stays uncovered.
+constexpr int kMarkerRadius = 9;
+
+QRect MarkerBounds(QPoint pixel) {
+  return QRect(pixel - QPoint(kMarkerRadius + 2, kMarkerRadius + 2),
+               QSize(2 * kMarkerRadius + 5, 2 * kMarkerRadius + 5));
+}
+
+void DrawMarker(QPainter& painter, QPoint pixel) {
+  const QPointF centre(pixel.x() + 0.5, pixel.y() + 0.5);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Dark and light rings so the marker shows on any picture.
+  painter.setPen(QPen(Qt::black, 3));
+  painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
+  painter.setPen(QPen(QColor(255, 64, 255), 1.5));
+  painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
 }
 
 }  // namespace
@@ -40,6 +59,13 @@ void PictureArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect damaged = event->rect();
   painter.drawImage(damaged, ViewOf(*canvas_), damaged);
+  if (seedMarker_) DrawMarker(painter, *seedMarker_);
+}
+
+void PictureArea::SetSeedMarker(std::optional<QPoint> pixel) {
+  if (seedMarker_) update(MarkerBounds(*seedMarker_));
+  seedMarker_ = pixel;
+  if (seedMarker_) update(MarkerBounds(*seedMarker_));
 }
 
 PictureScroller::PictureScroller(QWidget* parent) : QScrollArea(parent), area_(new PictureArea) {

@@ -32,6 +32,13 @@ void QtPlatformServices::ShowMessage(std::string_view text,
   box.exec();
 }
 
+bool QtPlatformServices::AskYesNo(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), FromGbk(text),
+                  QMessageBox::Yes | QMessageBox::No, &window_);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<FileChoice> QtPlatformServices::ShowFileDialog(const FileDialogRequest& request) {
   return RunFileDialog(&window_, request);
 }
@@ -94,6 +101,17 @@ bool QtPlatformServices::MovePointerTo(core::PicturePoint point) {
   QCursor::setPos(target);
   // Some platforms (Wayland among them) do not let a program move the pointer.
   return QCursor::pos() == target;
+}
+
+void QtPlatformServices::ShowSeedMarker(std::optional<core::PicturePoint> point) {
+  PictureArea* area = window_.Picture();
+  if (area == nullptr) return;
+  if (point) {
+    if (PictureScroller* scroller = window_.Scroller()) scroller->ensureVisible(point->x, point->y);
+    area->SetSeedMarker(QPoint(point->x, point->y));
+  } else {
+    area->SetSeedMarker(std::nullopt);
+  }
 }
 
 std::optional<ControlId> QtPlatformServices::FocusedControl() {

@@ -12,6 +12,7 @@ class QtPlatformServices : public PlatformServices {
   explicit QtPlatformServices(MainWindow& window) : window_(window) {}
 
   void ShowMessage(std::string_view text, std::optional<std::string_view> caption) override;
+  bool AskYesNo(std::string_view text) override;
   std::optional<FileChoice> ShowFileDialog(const FileDialogRequest& request) override;
   PictureLoadResult LoadPicture(const std::string& path) override;
   void ShowCanvas(const core::PictureCanvas& canvas) override;
@@ -22,6 +23,7 @@ class QtPlatformServices : public PlatformServices {
   void EnableWindow(bool enabled) override;
   void SetCursorShape(CursorShape shape) override;
   bool MovePointerTo(core::PicturePoint point) override;
+  void ShowSeedMarker(std::optional<core::PicturePoint> point) override;
   std::optional<ControlId> FocusedControl() override;
   void SetFocus(ControlId id) override;
   void StartTimer(int timerId, int periodMs) override;

@@ -6,8 +6,13 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/main_window_boxes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_picture_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/modal_answers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_file_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp)
+target_compile_definitions(tessivar_window_tests
+  PRIVATE TESSIVAR_UI_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/ui")
 target_link_libraries(tessivar_window_tests
   PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest)
 tessivar_warnings(tessivar_window_tests)

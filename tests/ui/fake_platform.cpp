@@ -26,9 +26,18 @@ void FakePlatform::ShowMessage(std::string_view text, std::optional<std::string_
                 (caption ? std::string(*caption) : std::string("<none>")));
 }
 
+bool FakePlatform::AskYesNo(std::string_view text) {
+  log.push_back("Ask " + std::string(text));
+  if (yesNoAnswers.empty()) return false;
+  const bool answer = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return answer;
+}
+
 std::optional<platform::FileChoice> FakePlatform::ShowFileDialog(
     const platform::FileDialogRequest& request) {
   log.push_back("FileDialog " + request.initialName);
+  requests.push_back(request);
   if (fileAnswers.empty()) return std::nullopt;
   auto answer = std::move(fileAnswers.front());
   fileAnswers.pop_front();
@@ -37,12 +46,15 @@ std::optional<platform::FileChoice> FakePlatform::ShowFileDialog(
 
 platform::PictureLoadResult FakePlatform::LoadPicture(const std::string& path) {
   log.push_back("LoadPicture " + path);
-  return {std::nullopt, "cannot load"};
+  const auto it = pictures.find(path);
+  if (it == pictures.end()) return {std::nullopt, "cannot load"};
+  return {it->second, ""};
 }
 
 void FakePlatform::ShowCanvas(const core::PictureCanvas& canvas) {
   log.push_back("ShowCanvas " + std::to_string(canvas.Width()) + "x" +
                 std::to_string(canvas.Height()));
+  shownCanvas = &canvas;
 }
 
 void FakePlatform::CanvasChanged() {
@@ -66,6 +78,7 @@ void FakePlatform::EnableControl(platform::ControlId id, bool on) {
 
 void FakePlatform::EnableWindow(bool on) {
   log.push_back(on ? "EnableWindow on" : "EnableWindow off");
+  windowEnabled = on;
 }
 
 void FakePlatform::SetCursorShape(platform::CursorShape shape) {
@@ -75,7 +88,13 @@ void FakePlatform::SetCursorShape(platform::CursorShape shape) {
 
 bool FakePlatform::MovePointerTo(core::PicturePoint point) {
   log.push_back("MovePointer " + std::to_string(point.x) + "," + std::to_string(point.y));
-  return true;
+  return pointerMoves;
+}
+
+void FakePlatform::ShowSeedMarker(std::optional<core::PicturePoint> point) {
+  log.push_back(point ? "SeedMarker " + std::to_string(point->x) + "," + std::to_string(point->y)
+                      : std::string("SeedMarker none"));
+  seedMarker = point;
 }
 
 std::optional<platform::ControlId> FakePlatform::FocusedControl() {
@@ -89,14 +108,17 @@ void FakePlatform::SetFocus(platform::ControlId id) {
 
 void FakePlatform::StartTimer(int timerId, int periodMs) {
   log.push_back("StartTimer " + std::to_string(timerId) + " " + std::to_string(periodMs));
+  timers[timerId] = periodMs;
 }
 
 void FakePlatform::StopTimer(int timerId) {
   log.push_back("StopTimer " + std::to_string(timerId));
+  timers.erase(timerId);
 }
 
 void FakePlatform::FillSwatch(platform::ControlId id, core::ColorWord color) {
   log.push_back("FillSwatch " + std::to_string(id) + " " + std::to_string(color));
+  swatches[id] = color;
 }
 
 void FakePlatform::AppendSystemMenuEntry(std::string_view text, unsigned command) {

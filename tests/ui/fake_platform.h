@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform_services.h"
@@ -15,6 +16,7 @@ namespace tessivar::ui::testing {
 class FakePlatform : public platform::PlatformServices {
  public:
   void ShowMessage(std::string_view text, std::optional<std::string_view> caption) override;
+  bool AskYesNo(std::string_view text) override;
   std::optional<platform::FileChoice> ShowFileDialog(
       const platform::FileDialogRequest& request) override;
   platform::PictureLoadResult LoadPicture(const std::string& path) override;
@@ -26,6 +28,7 @@ class FakePlatform : public platform::PlatformServices {
   void EnableWindow(bool enabled) override;
   void SetCursorShape(platform::CursorShape shape) override;
   bool MovePointerTo(core::PicturePoint point) override;
+  void ShowSeedMarker(std::optional<core::PicturePoint> point) override;
   std::optional<platform::ControlId> FocusedControl() override;
   void SetFocus(platform::ControlId id) override;
   void StartTimer(int timerId, int periodMs) override;
@@ -50,6 +53,22 @@ class FakePlatform : public platform::PlatformServices {
   std::optional<platform::DialogEnd> ended;
   // Answers of the file dialogs, first in first out; cancelled when empty.
   std::deque<std::optional<platform::FileChoice>> fileAnswers;
+  // Answers of the yes/no questions, first in first out; No when empty.
+  std::deque<bool> yesNoAnswers;
+  // Every file dialog asked for, in order.
+  std::vector<platform::FileDialogRequest> requests;
+  // The pictures LoadPicture can decode, by path; every other path fails to load.
+  std::map<std::string, core::PictureCanvas> pictures;
+  // The canvas last shown (not owned) and the state the picture area shows.
+  const core::PictureCanvas* shownCanvas = nullptr;
+  // Whether MovePointerTo succeeds, as it does on X11 and Windows.
+  bool pointerMoves = true;
+  std::optional<core::PicturePoint> seedMarker;
+  // The last fill of each swatch, and whether the whole window takes input.
+  std::map<platform::ControlId, core::ColorWord> swatches;
+  bool windowEnabled = true;
+  // Timers running now, by id, with their periods.
+  std::map<int, int> timers;
 
   // The lines of `log` that start with `prefix`.
   std::vector<std::string> Calls(std::string_view prefix) const;

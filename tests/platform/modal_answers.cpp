@@ -1,0 +1,47 @@
+#include "tests/platform/modal_answers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QTimer>
+#include <functional>
+
+namespace tessivar::platform::qt::window_testing {
+namespace {
+
+// Calls `answer` with the first modal widget of type T, polling until one is up.
+template <typename T>
+void WhenModal(std::function<void(T*)> answer, int triesLeft = 500) {
+  QTimer::singleShot(10, [answer = std::move(answer), triesLeft] {
+    if (auto* box = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      answer(box);
+    } else if (triesLeft > 0) {
+      WhenModal<T>(answer, triesLeft - 1);
+    }
+  });
+}
+
+}  // namespace
+
+void AnswerFileDialog(const QString& path) {
+  WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+    dialog->selectFile(path);
+    // accept() is protected; the slot is reached as a button press would reach it.
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+  });
+}
+
+void AnswerMessageBox(QStringList* texts) {
+  WhenModal<QMessageBox>([texts](QMessageBox* box) {
+    texts->append(box->text());
+    const QList<QAbstractButton*> buttons = box->buttons();
+    QAbstractButton* first = box->button(QMessageBox::Yes);
+    if (first == nullptr) first = box->button(QMessageBox::Ok);
+    if (first == nullptr && !buttons.isEmpty()) first = buttons.constFirst();
+    if (first != nullptr) first->click();
+  });
+}
+
+}  // namespace tessivar::platform::qt::window_testing

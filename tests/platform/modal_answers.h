@@ -1,0 +1,18 @@
+// Scripted answers for the modal boxes a handler opens on the real window: each helper
+// waits for the box to come up inside the handler's own modal loop and answers it as a
+// user would.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tessivar::platform::qt::window_testing {
+
+// The next file dialog gets `path` typed in and is confirmed.
+void AnswerFileDialog(const QString& path);
+
+// The next message box is closed with its first button (OK, or Yes for a question);
+// its text is appended to `texts`, which must outlive the box.
+void AnswerMessageBox(QStringList* texts);
+
+}  // namespace tessivar::platform::qt::window_testing

@@ -1,0 +1,121 @@
+// Open picture, Open file and Save in the real window: the outlines on screen, a picture
+// larger than the window, and the code page of paths and result lines.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStringEncoder>
+
+#include "core/result_line.h"
+#include "platform/qt/code_page.h"
+#include "tests/platform/workflow_window_fixture.h"
+#include "ui/control_ids.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+using window_testing::AnswerFileDialog;
+using window_testing::AnswerMessageBox;
+using window_testing::WorkflowWindowTest;
+
+QByteArray Gb18030(const QString& text) {
+  QStringEncoder encoder("GB18030");
+  return encoder.encode(text);
+}
+
+TEST_F(WorkflowWindowTest, OpenPictureShowsTheTwoOutlinesExactlyWhereTheCorePutsThem) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  const core::PictureCanvas expected = window_testing::CoreOutlined(
+      window_testing::TwoGrainsPath(), core::kResetBackground, window_testing::PictureOpenChalk());
+  // The picture has both kinds of mark, so a pass that did not run would show.
+  const auto pixels = expected.Pixels();
+  ASSERT_NE(std::find(pixels.begin(), pixels.end(), core::kCyanMark), pixels.end());
+  ASSERT_NE(std::find(pixels.begin(), pixels.end(), core::kWhiteMark), pixels.end());
+  EXPECT_EQ(window_testing::FirstDifference(Shown(), expected), "");
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(window.Control(ui::kStartStatisticsButton)->isEnabled());
+  EXPECT_TRUE(window.TimerRunning(ui::kHintTimerId));
+
+  // A repaint draws the buffer again, marks included; no pass runs for it.
+  window.repaint();
+  EXPECT_EQ(window_testing::FirstDifference(Shown(), expected), "");
+}
+
+TEST_F(WorkflowWindowTest, APictureLargerThanTheWindowIsAnalysedWhole) {
+  // Grains near the far corner lie well outside what the window shows.
+  QImage picture(1500, 1100, QImage::Format_RGB32);
+  picture.fill(QColor(10, 10, 10));
+  for (int x = 1300; x < 1460; ++x) {
+    for (int y = 950; y < 1080; ++y) picture.setPixelColor(x, y, QColor(120, 120, 120));
+  }
+  for (int x = 1350; x < 1400; ++x) {
+    for (int y = 990; y < 1040; ++y) picture.setPixelColor(x, y, QColor(240, 240, 240));
+  }
+  const QString path = scratch.filePath(QStringLiteral("large.bmp"));
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  OpenPicture(path);
+
+  PictureArea* area = window.Picture();
+  EXPECT_EQ(area->size(), QSize(1500, 1100));
+  EXPECT_TRUE(window.Scroller()->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(window.Scroller()->viewport()->rect().contains(QPoint(1300, 950)));
+  const core::PictureCanvas expected = window_testing::CoreOutlined(
+      path, core::kResetBackground, window_testing::PictureOpenChalk());
+  EXPECT_EQ(expected.Get(1300, 950), core::kCyanMark);
+  EXPECT_EQ(expected.Get(1350, 990), core::kWhiteMark);
+  EXPECT_EQ(window_testing::FirstDifference(Shown(), expected), "");
+}
+
+TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
+  // A folder name GBK can write and a file name it cannot: neither may turn into '?'.
+  ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("样品")));
+  const QString picture = scratch.filePath(QStringLiteral("样品/第1批😀.bmp"));
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  OpenPicture(picture);
+  // A result line to store, as the count would leave it.
+  dialog.resultText = core::ResultLine({500, 0});
+  dialog.Push();
+
+  AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
+  Press(ui::kSaveButton);
+  QFile saved(scratch.filePath(QStringLiteral("结果.tvr")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  const QByteArray path = Gb18030(picture);
+  ASSERT_GE(bytes.size(), 12 + path.size());
+  EXPECT_EQ(bytes.mid(12, path.size()), path);
+
+  // Open it again over an empty result: the picture comes back from the stored bytes and
+  // the stored line is shown in Chinese.
+  dialog.resultText.clear();
+  dialog.Push();
+  AnswerFileDialog(saved.fileName());
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  EXPECT_EQ(result->text(),
+            QStringLiteral("米粒共： 500 单位,垩白共： 0 单位,垩白度为： 0.000%！"));
+  EXPECT_EQ(window_testing::FirstDifference(
+                Shown(),
+                window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
+            "");
+}
+
+TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
+  const QString path = scratch.filePath(QStringLiteral("not a picture.bmp"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a bitmap");
+  file.close();
+  QStringList messages;
+  AnswerMessageBox(&messages);
+  OpenPicture(path);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + path);
+  EXPECT_TRUE(window.Control(ui::kStartStatisticsButton)->isEnabled());
+  EXPECT_FALSE(window.TimerRunning(ui::kHintTimerId));
+}
+
+}  // namespace
+}  // namespace tessivar::platform::qt

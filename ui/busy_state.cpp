@@ -1,0 +1,34 @@
+// The busy state around every outline pass and the count: the wait pointer while it
+// lasts, clicks on the picture ignored, the arrow pointer after.
+#include "core/outline_pass.h"
+#include "ui/main_dialog.h"
+#include "ui/texts.h"
+
+namespace tessivar::ui {
+
+void MainDialog::EnterBusy() {
+  platform_.SetCursorShape(platform::CursorShape::kWait);
+  state_.busy = true;
+}
+
+void MainDialog::LeaveBusy() {
+  platform_.SetCursorShape(platform::CursorShape::kArrow);
+  state_.busy = false;
+}
+
+void MainDialog::RunOutlinePass(Outline outline) {
+  EnterBusy();
+  const core::PassOutcome outcome = outline == Outline::kGrain
+                                        ? core::DrawGrainOutline(state_, canvas_)
+                                        : core::DrawChalkOutline(state_, canvas_);
+  LeaveBusy();
+  // The marks are in the canvas; the picture area only needs to show them now.
+  platform_.CanvasChanged();
+  if (outcome.failedMarks == 0) return;
+  // Every unrecorded mark was drawn all the same; one box per pass says it, where one
+  // box per mark could bury the operator under thousands.
+  platform_.ShowMessage(texts::kMsgMarkAllocationFailed);
+  OnClose();
+}
+
+}  // namespace tessivar::ui

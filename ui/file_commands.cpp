@@ -1,0 +1,100 @@
+// Open file and Save: analysis files in and out, the code page of the stored picture
+// path, and the extension rules.
+#include <filesystem>
+#include <system_error>
+#include <variant>
+
+#include "core/color_settings.h"
+#include "file/analysis_file.h"
+#include "file/extension_rules.h"
+#include "ui/control_ids.h"
+#include "ui/main_dialog.h"
+#include "ui/texts.h"
+
+namespace tessivar::ui {
+namespace {
+
+using platform::FileDialogFlags;
+
+// The folder must exist, the file need not. The dialog's own overwrite prompt is left
+// out: it would ask about the name as typed, not the ".tvr" file Save really writes,
+// so Save asks itself.
+constexpr FileDialogFlags kAnalysisFileFlags =
+    FileDialogFlags::kPathMustExist | FileDialogFlags::kHideReadOnly;
+
+// A UTF-8 path as the standard library's path on every platform.
+std::filesystem::path NativePath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool Exists(const std::string& utf8) {
+  std::error_code error;
+  return std::filesystem::exists(NativePath(utf8), error);
+}
+
+}  // namespace
+
+void MainDialog::OnOpenFile() {
+  statusText = std::string(texts::kStatusOpenFile);
+  Push();
+  const std::optional<platform::FileChoice> choice = platform_.ShowFileDialog(
+      {platform::FileDialogKind::kOpen, analysisPath, texts::kFilterAnalysis,
+       kAnalysisFileFlags | FileDialogFlags::kOverwritePrompt});
+  if (!choice) return;
+  const file::OpenPathResult target = file::OpenPathFor(choice->path, choice->extension);
+  if (std::holds_alternative<file::OpenPathError>(target)) {
+    platform_.ShowMessage(texts::kMsgWrongExtension);
+    return;
+  }
+  const std::string& path = std::get<std::string>(target);
+  const std::optional<file::AnalysisRecord> record = file::ReadAnalysisFile(NativePath(path));
+  if (!record) {
+    platform_.ShowMessage(texts::kMsgCannotOpenFile, texts::kMainCaption);
+    return;
+  }
+  ResetAnalysis();
+  state_.background.color = record->backgroundWord;
+  state_.chalk.color = record->chalkWord;
+  // Bytes that are no GB18030 path are kept as they are; loading them then fails by name.
+  imagePath = platform_.PathFromFileBytes(record->picturePath).value_or(record->picturePath);
+  analysisPath = path;
+  resultText = record->resultLine;
+  backgroundWordEcho = state_.background.color;
+  chalkWordEcho = state_.chalk.color;
+  Push();
+  if (!LoadAndShowPicture(imagePath)) return;
+  EnableGroup(true);
+  Push();
+  // The stored words are taken as they are, without the settings test.
+  state_.background = core::SplitBackground(state_.background.color);
+  ShowBackground();
+  state_.chalk = core::SplitChalk(state_.chalk.color);
+  ShowChalk();
+  FillSwatch(kBackgroundSwatch, state_.background.color);
+  FillSwatch(kChalkSwatch, state_.chalk.color);
+  RunOutlinePass(Outline::kGrain);
+  RunOutlinePass(Outline::kChalk);
+  (void)Pull();
+  RestartHintTimer();
+}
+
+void MainDialog::OnSave() {
+  const std::optional<platform::FileChoice> choice =
+      platform_.ShowFileDialog({platform::FileDialogKind::kSaveAs, analysisPath,
+                                texts::kFilterAnalysis, kAnalysisFileFlags});
+  if (!choice) return;
+  const std::string target = file::SavePathFor(choice->path, choice->extension);
+  if (Exists(target) &&
+      !platform_.AskYesNo(platform_.GbkFromUtf8(target) + std::string(texts::kAskReplaceFile))) {
+    return;
+  }
+  analysisPath = target;
+  const file::AnalysisRecord record{state_.background.color, state_.chalk.color,
+                                    platform_.PathToFileBytes(imagePath), resultText};
+  if (file::WriteAnalysisFile(NativePath(analysisPath), record) != file::WriteOutcome::kWritten) {
+    platform_.ShowMessage(std::string(texts::kMsgCannotSaveFile) +
+                          platform_.GbkFromUtf8(analysisPath));
+  }
+}
+
+}  // namespace tessivar::ui

@@ -1,0 +1,86 @@
+// Open picture and what every new picture starts from: the reset of the analysis, the
+// default outlines and the hint timer.
+#include "core/color_settings.h"
+#include "ui/control_ids.h"
+#include "ui/main_dialog.h"
+#include "ui/texts.h"
+
+namespace tessivar::ui {
+namespace {
+
+using platform::FileDialogFlags;
+
+// Only an existing picture can be chosen; the overwrite prompt never asks in an open
+// dialog.
+constexpr FileDialogFlags kOpenPictureFlags =
+    FileDialogFlags::kFileMustExist | FileDialogFlags::kPathMustExist |
+    FileDialogFlags::kHideReadOnly | FileDialogFlags::kOverwritePrompt;
+
+}  // namespace
+
+void MainDialog::ResetAnalysis() {
+  // The pointer's shape is left as it is.
+  state_.busy = false;
+  state_.background = core::kResetBackground;
+  state_.chalk = core::kResetChalk;
+  backgroundWordEcho = core::kResetBackground.color;
+  backgroundEcho = {0, 0, 0};
+  chalkWordEcho = core::kResetChalk.color;
+  chalkEcho = {255, 255, 255};
+  state_.pickMode = core::PickMode::kIdle;
+  Push();
+  // The marks stay on screen, recorded by no list and redrawn by no pass.
+  state_.grainMarks.Clear();
+  state_.chalkMarks.Clear();
+  state_.grainOutlineShown = false;
+  state_.chalkOutlineShown = false;
+}
+
+void MainDialog::RestartHintTimer() {
+  platform_.StopTimer(kHintTimerId);
+  platform_.StartTimer(kHintTimerId, kHintTimerPeriodMs);
+}
+
+bool MainDialog::LoadAndShowPicture(const std::string& path) {
+  platform::PictureLoadResult load = platform_.LoadPicture(path);
+  if (!load.canvas) {
+    platform_.ShowMessage(std::string(texts::kMsgCannotLoadPicture) + platform_.GbkFromUtf8(path));
+    return false;
+  }
+  canvas_ = std::move(*load.canvas);
+  // The picture area takes the new picture's size.
+  platform_.ShowCanvas(canvas_);
+  return true;
+}
+
+void MainDialog::OnOpenPicture() {
+  ResetAnalysis();
+  statusText = std::string(texts::kStatusOpenPicture);
+  Push();
+  const std::optional<platform::FileChoice> choice = platform_.ShowFileDialog(
+      {platform::FileDialogKind::kOpen, imagePath, texts::kFilterPicture, kOpenPictureFlags});
+  if (!choice) return;
+  EnableGroup(true);
+  imagePath = choice->path;
+  analysisPath = imagePath;
+  if (!LoadAndShowPicture(imagePath)) return;
+  Push();
+  ResetAnalysis();
+  resultText.clear();
+  Push();
+  RunOutlinePass(Outline::kGrain);
+  FillSwatch(kBackgroundSwatch, state_.background.color);
+  FillSwatch(kChalkSwatch, state_.chalk.color);
+  // Only the thresholds change: the chalk word stays white, and so does its echo.
+  state_.chalk.hi = state_.chalk.mid = state_.chalk.lo = core::kPictureOpenChalkThreshold;
+  chalkEcho = {core::kPictureOpenChalkThreshold, core::kPictureOpenChalkThreshold,
+               core::kPictureOpenChalkThreshold};
+  Push();
+  if (!SettingsValid()) return;
+  FillSwatch(kChalkSwatch, state_.chalk.color);
+  RunOutlinePass(Outline::kChalk);
+  Push();
+  RestartHintTimer();
+}
+
+}  // namespace tessivar::ui
