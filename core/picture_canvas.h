@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/color_word.h"
@@ -63,6 +64,14 @@ class PictureCanvas {
   // Row-major pixels, for the scan loops and for showing the buffer.
   std::span<const ColorWord> Pixels() const { return pixels_; }
   std::span<ColorWord> Pixels() { return pixels_; }
+  // Hands the pixel buffer over and leaves an empty canvas, so a caller measuring many
+  // pictures can decode the next one into the same memory.
+  std::vector<ColorWord> TakePixels() {
+    width_ = 0;
+    height_ = 0;
+    return std::move(pixels_);
+  }
+
   std::size_t Index(std::int32_t x, std::int32_t y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);

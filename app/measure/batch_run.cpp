@@ -22,9 +22,10 @@ struct Shared {
 };
 
 // The one place where running out of memory in a measurement becomes a failed input.
-InputResult MeasureGuarded(const QString& input, const MeasureOptions& options) {
+InputResult MeasureGuarded(const QString& input, const MeasureOptions& options,
+                           std::vector<core::ColorWord>& spare) {
   try {
-    return MeasureInput(input, options);
+    return MeasureInput(input, options, &spare);
   } catch (const std::bad_alloc&) {
     InputResult result;
     result.input = input;
@@ -35,8 +36,10 @@ InputResult MeasureGuarded(const QString& input, const MeasureOptions& options) 
 
 void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<qsizetype>& next,
           Shared& shared) {
+  // Each worker decodes every picture into the buffer of its last one.
+  std::vector<core::ColorWord> spare;
   for (qsizetype i = next++; i < inputs.size(); i = next++) {
-    InputResult result = MeasureGuarded(inputs[i], options);
+    InputResult result = MeasureGuarded(inputs[i], options, spare);
     const std::lock_guard lock(shared.mutex);
     shared.results[static_cast<std::size_t>(i)] = std::move(result);
     ++shared.done;

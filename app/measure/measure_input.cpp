@@ -120,7 +120,8 @@ QString AnnotationPath(const QString& dir, const QString& input) {
   return QDir(dir).filePath(QFileInfo(input).fileName() + QStringLiteral(".png"));
 }
 
-InputResult MeasureInput(const QString& input, const MeasureOptions& options) {
+InputResult MeasureInput(const QString& input, const MeasureOptions& options,
+                         std::vector<core::ColorWord>* spare) {
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
@@ -135,7 +136,8 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options) {
     }
     result.picture = opened.picture;
   }
-  platform::qt::PictureLoad load = platform::qt::LoadPicture(result.picture);
+  platform::qt::PictureLoad load = platform::qt::LoadPicture(
+      result.picture, spare ? std::move(*spare) : std::vector<core::ColorWord>{});
   if (!load.canvas) {
     result.error = load.error;
     return result;
@@ -146,6 +148,7 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options) {
                            : MeasureAnalysisRecord(*replay.canvas, opened.record->backgroundWord,
                                                    opened.record->chalkWord);
   Finish(result, replay, options, isPicture);
+  if (spare) *spare = replay.canvas->TakePixels();
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
@@ -34,7 +35,10 @@ bool IsAnalysisFileName(const QString& input);
 // The annotation file of `input` inside `dir`: the input's file name plus ".png".
 QString AnnotationPath(const QString& dir, const QString& input);
 
-// Measures one input; never throws, every failure is a reason in the result.
-InputResult MeasureInput(const QString& input, const MeasureOptions& options);
+// Measures one input; never throws, every failure is a reason in the result. With
+// `spare`, the picture is decoded into that buffer when it is large enough, and the
+// canvas's buffer is left there afterwards for the next input.
+InputResult MeasureInput(const QString& input, const MeasureOptions& options,
+                         std::vector<core::ColorWord>* spare = nullptr);
 
 }  // namespace tessivar::measure

@@ -85,9 +85,16 @@ void AdviseHugePages(void* data, std::size_t bytes) {
 }
 
 // The one place where a failed allocation of the canvas buffer turns into an outcome.
-std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int32_t width,
-                                                           std::int32_t height) {
+// A spare buffer that is large enough is used as it is; its old contents are
+// overwritten by the decoder.
+std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int32_t width, std::int32_t height,
+                                                           std::vector<core::ColorWord>& spare) {
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (spare.capacity() >= count) {
+    spare.resize(count);
+    return std::move(spare);
+  }
+  spare = {};  // too small: give it back before the new buffer is taken
   std::vector<core::ColorWord> pixels;
   try {
     pixels.reserve(count);
@@ -108,14 +115,14 @@ void ToColorWords(const QImage& image, std::vector<core::ColorWord>& pixels) {
 }
 
 // A decoded image of any format, copied into a new canvas.
-std::optional<core::PictureCanvas> ToCanvas(QImage image) {
+std::optional<core::PictureCanvas> ToCanvas(QImage image, std::vector<core::ColorWord>& spare) {
   if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
     // Straight (not premultiplied) alpha keeps every colour channel as decoded.
     image.convertTo(QImage::Format_ARGB32);
     if (image.isNull()) return std::nullopt;
   }
   std::optional<std::vector<core::ColorWord>> pixels =
-      AllocatePixels(image.width(), image.height());
+      AllocatePixels(image.width(), image.height(), spare);
   if (!pixels) return std::nullopt;
   ToColorWords(image, *pixels);
   const std::int32_t width = image.width();
@@ -137,15 +144,17 @@ QString ReadError(const QImageReader& reader) {
 
 // Decodes a 32-bit picture straight into the canvas's own buffer and turns the pixels
 // into colour words in place, so a picture costs one buffer instead of two.
-Decoded DecodeInPlace(QImageReader& reader, QSize size, QImage::Format format) {
-  std::optional<std::vector<core::ColorWord>> pixels = AllocatePixels(size.width(), size.height());
+Decoded DecodeInPlace(QImageReader& reader, QSize size, QImage::Format format,
+                      std::vector<core::ColorWord>& spare) {
+  std::optional<std::vector<core::ColorWord>> pixels =
+      AllocatePixels(size.width(), size.height(), spare);
   if (!pixels) return {};
   auto* bits = reinterpret_cast<uchar*>(pixels->data());
   QImage target(bits, size.width(), size.height(), size.width() * 4, format);
   if (!reader.read(&target)) return {std::nullopt, ReadError(reader)};
   if (target.constBits() != bits || target.size() != size || target.format() != format) {
     pixels.reset();  // the decoder made an image of its own
-    return {ToCanvas(std::move(target)), QString()};
+    return {ToCanvas(std::move(target), spare), QString()};
   }
   target = QImage();
   for (core::ColorWord& word : *pixels) word = ToColorWord(word);
@@ -153,20 +162,20 @@ Decoded DecodeInPlace(QImageReader& reader, QSize size, QImage::Format format) {
           QString()};
 }
 
-Decoded Decode(QImageReader& reader) {
+Decoded Decode(QImageReader& reader, std::vector<core::ColorWord>& spare) {
   const QSize size = reader.size();
   const QImage::Format format = reader.imageFormat();
   if (size.isValid() && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)) {
-    return DecodeInPlace(reader, size, format);
+    return DecodeInPlace(reader, size, format, spare);
   }
   QImage image;
   if (!reader.read(&image)) return {std::nullopt, ReadError(reader)};
-  return {ToCanvas(std::move(image)), QString()};
+  return {ToCanvas(std::move(image), spare), QString()};
 }
 
 }  // namespace
 
-PictureLoad LoadPicture(const QString& path) {
+PictureLoad LoadPicture(const QString& path, std::vector<core::ColorWord> spare) {
   RaiseQtAllocationLimit();
   QFile file(path);
   if (!QFileInfo::exists(path)) return Failure(path, QStringLiteral("the file does not exist"));
@@ -180,7 +189,7 @@ PictureLoad LoadPicture(const QString& path) {
       size.isValid() && !FitsInMemory(size.width(), size.height())) {
     return Failure(path, TooLarge(size.width(), size.height()));
   }
-  Decoded decoded = Decode(reader);
+  Decoded decoded = Decode(reader, spare);
   if (!decoded.error.isEmpty()) {
     return Failure(path, QStringLiteral("it cannot be decoded (%1)").arg(decoded.error));
   }

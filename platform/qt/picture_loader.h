@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/picture_canvas.h"
 
@@ -22,7 +23,9 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
 
 // Decodes the picture at `path` (any format Qt reads, chosen by content). Refuses, with
 // a message, files that are missing, unreadable, undecodable, too large, or uncompressed
-// BMPs that end before their pixel rows.
-PictureLoad LoadPicture(const QString& path);
+// BMPs that end before their pixel rows. `spare` is memory to decode into when it is
+// large enough (a buffer taken back from an earlier canvas), which spares a batch of
+// pictures a fresh, zeroed allocation each.
+PictureLoad LoadPicture(const QString& path, std::vector<core::ColorWord> spare = {});
 
 }  // namespace tessivar::platform::qt

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tessivar::platform::qt {
 namespace {
@@ -63,6 +65,27 @@ TEST(PictureLoader, ColourWordsHoldRedLowAndNoAlpha) {
   EXPECT_EQ(load.canvas->Get(1, 0), 0x00C0B0A0u);
   EXPECT_EQ(load.canvas->Get(0, 1), 0x000000FFu);
   EXPECT_EQ(load.canvas->Get(1, 1), 0x00FF0000u);
+}
+
+TEST(PictureLoader, DecodesIntoASpareBufferWhateverItHeld) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QImage image = Gradient(37, 23);
+  // A 24-bit BMP (decoded straight into the buffer) and a PNG with alpha (converted).
+  for (const char* name : {"spare.bmp", "spare.png"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(name);
+    ASSERT_TRUE(
+        (std::string(name).ends_with(".png") ? image.convertToFormat(QImage::Format_ARGB32) : image)
+            .save(path));
+    // Larger than needed and full of stale colours, as a buffer of an earlier picture.
+    for (const std::size_t spareSize : {std::size_t{0}, std::size_t{10}, std::size_t{5000}}) {
+      std::vector<core::ColorWord> spare(spareSize, 0x00ABCDEFu);
+      const PictureLoad load = LoadPicture(path, std::move(spare));
+      ASSERT_TRUE(load.canvas) << load.error.toStdString();
+      ExpectSamePixels(*load.canvas, image);
+    }
+  }
 }
 
 struct TruncationCase {

@@ -55,6 +55,28 @@ TEST_F(MeasureInputTest, PictureIsMeasuredAsTheCoreMeasuresIt) {
   EXPECT_EQ(got.picture, path);
 }
 
+TEST_F(MeasureInputTest, ASpareBufferFromEarlierPicturesChangesNoResult) {
+  // One worker's buffer goes from a large picture to a smaller one and back, as in a
+  // batch; each result must be what the input gives on its own.
+  const QString large = Picture(QStringLiteral("large.bmp"), 11);
+  const InputResult largeAlone = MeasureInput(large, {});
+  picture_ = tessivar::testing::MakeSyntheticRice({.width = 97, .height = 131, .seed = 12});
+  const QString small = dir_.filePath(QStringLiteral("small.bmp"));
+  ASSERT_TRUE(testing::WriteBmp(picture_, small));
+  const InputResult smallAlone = MeasureInput(small, {});
+  ASSERT_TRUE(largeAlone.count && smallAlone.count);
+
+  std::vector<core::ColorWord> spare;
+  for (const QString& input : {large, small, large, small}) {
+    SCOPED_TRACE(input.toStdString());
+    const InputResult got = MeasureInput(input, {}, &spare);
+    const InputResult& alone = input == large ? largeAlone : smallAlone;
+    EXPECT_EQ(got.count, alone.count);
+    EXPECT_EQ(got.resultLine, alone.resultLine);
+    EXPECT_GE(spare.size(), 97u * 131u) << "the canvas's buffer is handed back";
+  }
+}
+
 TEST_F(MeasureInputTest, SavedAnalysisReadsBackAndRemeasures) {
   const Picks picks{MakeColorWord(20, 21, 22), MakeColorWord(190, 195, 200)};
   const QString path = Picture(QStringLiteral("样品,\"1\".BMP"), 8);
