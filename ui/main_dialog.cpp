@@ -85,18 +85,24 @@ void MainDialog::OnCommand(ControlId id) {
     case kSaveButton:
       OnSave();
       break;
+    case kBackgroundSettingButton:
+      OnBackgroundSetting();
+      break;
+    case kChalkSettingButton:
+      OnChalkSetting();
+      break;
+    case kRefreshBackgroundButton:
+      OnRefreshBackground();
+      break;
+    case kRefreshChalkButton:
+      OnRefreshChalk();
+      break;
+    case kStartStatisticsButton:
+      OnStartStatistics();
+      break;
     default:
       break;
   }
-}
-
-void MainDialog::OnLeftButtonDown(core::PicturePoint /*point*/) {
-  // With no pick armed a click has only the platform's default handling, which shows
-  // nothing; the picking commands take clicks over from here.
-}
-
-void MainDialog::OnTimer(int /*timerId*/) {
-  // No timer runs until a picture has been opened; the status hints answer its ticks.
 }
 
 bool MainDialog::SettingsValid() const {

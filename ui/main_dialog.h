@@ -78,6 +78,16 @@ class MainDialog : public platform::WindowEvents {
   void OnOpenFile();
   void OnSave();
 
+  // Picking, refresh and count commands.
+  void OnBackgroundSetting();
+  void OnChalkSetting();
+  void OnRefreshBackground();
+  void OnRefreshChalk();
+  void OnStartStatistics();
+
+  // The status line shows the banner.
+  void ShowBanner();
+
   core::AnalysisState& State() { return state_; }
   core::PictureCanvas& Canvas() { return canvas_; }
 
@@ -100,11 +110,21 @@ class MainDialog : public platform::WindowEvents {
   // Loads the picture at `path` (UTF-8) into the canvas and shows it; on failure says so,
   // naming the file, and leaves the canvas as it was.
   bool LoadAndShowPicture(const std::string& path);
+  // Points the operator at a seed pixel: moves the pointer there, or marks it where the
+  // platform does not let the pointer move.
+  void PointAtSeed(core::SeedKind kind);
+  // A pick is armed no more: any seed marker goes.
+  void Disarm();
+  // The click handling of an armed pick at a pixel inside the picture; true when the
+  // colour was accepted.
+  bool PickBackground(core::PicturePoint point);
+  bool PickChalk(core::PicturePoint point);
   bool SettingsValid() const;
 
   platform::PlatformServices& platform_;
   core::AnalysisState state_;
   core::PictureCanvas canvas_;
+  bool seedMarkerShown_ = false;
 };
 
 }  // namespace tessivar::ui

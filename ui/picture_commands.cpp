@@ -28,6 +28,7 @@ void MainDialog::ResetAnalysis() {
   chalkWordEcho = core::kResetChalk.color;
   chalkEcho = {255, 255, 255};
   state_.pickMode = core::PickMode::kIdle;
+  Disarm();
   Push();
   // The marks stay on screen, recorded by no list and redrawn by no pass.
   state_.grainMarks.Clear();
