@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QTimer>
@@ -28,6 +29,11 @@ void WhenModal(std::function<void(T*)> answer, int triesLeft = 500) {
 void AnswerFileDialog(const QString& path) {
   WhenModal<QFileDialog>([path](QFileDialog* dialog) {
     dialog->selectFile(path);
+    // The dialog may still put its initial name into the field once its folder has been
+    // read; typing the path into the field is what counts.
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      field->setText(path);
+    }
     // accept() is protected; the slot is reached as a button press would reach it.
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
   });

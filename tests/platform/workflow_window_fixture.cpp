@@ -71,8 +71,11 @@ void WorkflowWindowTest::Press(ControlId id) {
 void WorkflowWindowTest::OpenPicture(const QString& path) {
   AnswerFileDialog(path);
   Press(1003);
-  // Let the queued geometry updates (scroll bars) settle.
+  // Let the queued geometry updates (scroll bars) settle, and give the window back the
+  // activation the closed dialog had, as a window manager would.
   QCoreApplication::processEvents();
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 }  // namespace tessivar::platform::qt::window_testing

@@ -1,0 +1,154 @@
+// The typical run in the real window: open a picture, pick background and chalk with
+// real clicks where the pointer was placed, count, save, and open the saved file again.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringEncoder>
+
+#include "core/chalk_count.h"
+#include "core/outline_pass.h"
+#include "core/result_line.h"
+#include "core/seed_search.h"
+#include "platform/qt/code_page.h"
+#include "tests/platform/workflow_window_fixture.h"
+#include "ui/control_ids.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+using window_testing::AnswerFileDialog;
+using window_testing::WorkflowWindowTest;
+
+std::string LittleEndian(std::uint32_t value) {
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  return bytes;
+}
+
+// What the core gives for the same run: the passes of Open picture, a pick of the colour
+// under each seed as the canvas then shows it, the passes after each pick and the count.
+struct CoreRun {
+  core::ColorWord background = 0;
+  core::ColorWord chalk = 0;
+  std::string resultLine;
+  core::PictureCanvas canvas;
+};
+
+CoreRun RunCore(const QString& path) {
+  CoreRun run;
+  run.canvas = std::move(*LoadPicture(path).canvas);
+  core::AnalysisState state;
+  (void)core::DrawGrainOutline(state, run.canvas);
+  state.chalk.hi = state.chalk.mid = state.chalk.lo = core::kPictureOpenChalkThreshold;
+  (void)core::DrawChalkOutline(state, run.canvas);
+  const core::PicturePoint dark =
+      core::FindSeedPixel(run.canvas, core::SeedKind::kBackground).point;
+  run.background = run.canvas.Get(dark.x, dark.y);
+  state.background = core::SplitBackground(run.background);
+  (void)core::DrawGrainOutline(state, run.canvas);
+  const core::PicturePoint bright = core::FindSeedPixel(run.canvas, core::SeedKind::kChalk).point;
+  run.chalk = run.canvas.Get(bright.x, bright.y);
+  state.chalk = core::SplitChalk(run.chalk);
+  (void)core::DrawChalkOutline(state, run.canvas);
+  run.resultLine = core::ResultLine(*core::CountChalk(state, run.canvas));
+  return run;
+}
+
+class TypicalRunTest : public WorkflowWindowTest {
+ protected:
+  // Arms a pick and clicks the picture where the pointer was put.
+  void PickAtPointer(ControlId button) {
+    Press(button);
+    PictureArea* area = window.Picture();
+    const QPoint atPointer = area->mapFromGlobal(QCursor::pos());
+    ASSERT_TRUE(area->rect().contains(atPointer));
+    QTest::mouseClick(area, Qt::LeftButton, {}, atPointer);
+  }
+};
+
+TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
+  const QString picture = scratch.filePath(QStringLiteral("样品.bmp"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVAR_SAMPLES "/synthetic-chalky.bmp"), picture));
+  const CoreRun expected = RunCore(picture);
+  OpenPicture(picture);
+
+  PickAtPointer(ui::kBackgroundSettingButton);
+  EXPECT_EQ(dialog.State().background.color, expected.background);
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+  PickAtPointer(ui::kChalkSettingButton);
+  EXPECT_EQ(dialog.State().chalk.color, expected.chalk);
+  EXPECT_EQ(window_testing::FirstDifference(Shown(), expected.canvas), "");
+
+  Press(ui::kStartStatisticsButton);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
+
+  AnswerFileDialog(scratch.filePath(QStringLiteral("run")));
+  QStringList messages;
+  window_testing::AnswerMessageBox(&messages);
+  Press(ui::kSaveButton);
+  EXPECT_EQ(messages, QStringList());
+  QFile saved(scratch.filePath(QStringLiteral("run.tvr")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  const std::string path = PathToFileBytes(picture);
+  const std::string record = LittleEndian(expected.background) + LittleEndian(expected.chalk) +
+                             LittleEndian(static_cast<std::uint32_t>(path.size())) + path +
+                             LittleEndian(static_cast<std::uint32_t>(expected.resultLine.size())) +
+                             expected.resultLine;
+  EXPECT_EQ(bytes.toStdString(), record);
+
+  // Opening it again: the picked colours, both outlines from a fresh picture, the stored line.
+  AnswerFileDialog(saved.fileName());
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(dialog.State().chalk, core::SplitChalk(expected.chalk));
+  EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
+  EXPECT_EQ(
+      window_testing::FirstDifference(
+          Shown(), window_testing::CoreOutlined(picture, core::SplitBackground(expected.background),
+                                                core::SplitChalk(expected.chalk))),
+      "");
+}
+
+TEST_F(TypicalRunTest, ClicksWhileAPassRunsAreIgnored) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  Press(ui::kBackgroundSettingButton);
+  dialog.State().busy = true;
+  QTest::mouseClick(window.Picture(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(dialog.State().pickMode, core::PickMode::kBackgroundArmed);
+  dialog.State().busy = false;
+  QTest::mouseClick(window.Picture(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
+}
+
+TEST_F(TypicalRunTest, TheSeedMarkerIsDrawnOverThePictureNeverIntoIt) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  const std::vector<core::ColorWord> before(dialog.Canvas().Pixels().begin(),
+                                            dialog.Canvas().Pixels().end());
+  const QImage plain = Shown();
+  services.ShowSeedMarker(core::PicturePoint{30, 22});
+  const QImage marked = Shown();
+  EXPECT_NE(marked, plain);
+  // The ring leaves the seed pixel itself to be seen.
+  EXPECT_EQ(marked.pixel(30, 22), plain.pixel(30, 22));
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), dialog.Canvas().Pixels().begin()));
+  services.ShowSeedMarker(std::nullopt);
+  EXPECT_EQ(Shown(), plain);
+}
+
+TEST_F(TypicalRunTest, TheNextTickShowsTheHintOfTheButtonClicked) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  Press(ui::kChalkSettingButton);
+  auto* status = qobject_cast<QLineEdit*>(window.Control(ui::kStatusLine));
+  EXPECT_EQ(status->text(), QStringLiteral("请您手动设置垩白颜色范围"));
+  // The hint timer runs every 200 ms.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [status] { return status->text() == QStringLiteral("\t\t\t\t设置垩白颜色"); }, 1000))
+      << status->text().toStdString();
+}
+
+}  // namespace
+}  // namespace tessivar::platform::qt
