@@ -53,7 +53,9 @@ void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {
 }
 
 void QtPlatformServices::CanvasChanged() {
-  if (PictureArea* area = window_.Picture()) area->update();
+  // Painted now, not at the next return to the event loop: a command may go on with a
+  // message box or another pass, and the marks must be on screen by then.
+  if (PictureArea* area = window_.Picture()) area->repaint();
 }
 
 void QtPlatformServices::SetText(ControlId id, std::string_view text) {
@@ -81,7 +83,14 @@ void QtPlatformServices::EnableControl(ControlId id, bool enabled) {
 }
 
 void QtPlatformServices::EnableWindow(bool enabled) {
+  // Qt drops the focus of a control that is disabled with its window; a disabled window
+  // keeps its focused control, so it gets it back with the input.
+  if (!enabled && window_.isEnabled()) focusBeforeDisable_ = window_.focusWidget();
   window_.setEnabled(enabled);
+  if (enabled && focusBeforeDisable_ != nullptr) {
+    focusBeforeDisable_->setFocus(Qt::OtherFocusReason);
+    focusBeforeDisable_ = nullptr;
+  }
 }
 
 void QtPlatformServices::SetCursorShape(CursorShape shape) {

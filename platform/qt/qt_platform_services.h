@@ -2,6 +2,9 @@
 // window, its controls and Qt's dialogs.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include "platform/platform_services.h"
 #include "platform/qt/main_window.h"
 
@@ -40,6 +43,8 @@ class QtPlatformServices : public PlatformServices {
 
  private:
   MainWindow& window_;
+  // The control that had the focus when the window was disabled.
+  QPointer<QWidget> focusBeforeDisable_;
 };
 
 }  // namespace tessivar::platform::qt

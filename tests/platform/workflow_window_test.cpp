@@ -113,6 +113,25 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
       "");
 }
 
+TEST_F(TypicalRunTest, TheSeedOfALargePictureIsScrolledIntoViewAndPickedThere) {
+  // Grey everywhere but a dark patch far outside the first view.
+  QImage picture(1500, 1100, QImage::Format_RGB32);
+  picture.fill(QColor(120, 120, 120));
+  for (int x = 1200; x < 1210; ++x) {
+    for (int y = 900; y < 910; ++y) picture.setPixelColor(x, y, QColor(5, 6, 7));
+  }
+  const QString path = scratch.filePath(QStringLiteral("large.bmp"));
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  OpenPicture(path);
+  Press(ui::kBackgroundSettingButton);
+  PictureArea* area = window.Picture();
+  EXPECT_EQ(area->mapFromGlobal(QCursor::pos()), QPoint(1200, 900));
+  EXPECT_TRUE(window.Scroller()->viewport()->rect().contains(
+      area->mapTo(window.Scroller()->viewport(), QPoint(1200, 900))));
+  QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFromGlobal(QCursor::pos()));
+  EXPECT_EQ(dialog.State().background.color, core::MakeColorWord(5, 6, 7));
+}
+
 TEST_F(TypicalRunTest, ClicksWhileAPassRunsAreIgnored) {
   OpenPicture(window_testing::TwoGrainsPath());
   Press(ui::kBackgroundSettingButton);
@@ -148,6 +167,16 @@ TEST_F(TypicalRunTest, TheNextTickShowsTheHintOfTheButtonClicked) {
   EXPECT_TRUE(QTest::qWaitFor(
       [status] { return status->text() == QStringLiteral("\t\t\t\t设置垩白颜色"); }, 1000))
       << status->text().toStdString();
+}
+
+TEST_F(TypicalRunTest, TheFocusStaysOnTheButtonAcrossTheDisabledPass) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  Press(ui::kBackgroundSettingButton);
+  ASSERT_EQ(services.FocusedControl(), ui::kBackgroundSettingButton);
+  QTest::mouseClick(window.Picture(), Qt::LeftButton, {}, QPoint(2, 2));
+  ASSERT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_EQ(services.FocusedControl(), ui::kBackgroundSettingButton);
 }
 
 }  // namespace
