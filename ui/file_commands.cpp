@@ -34,6 +34,20 @@ bool Exists(const std::string& utf8) {
 
 }  // namespace
 
+void MainDialog::TakeRecord(const file::AnalysisRecord& record, const std::string& path) {
+  ResetAnalysis();
+  state_.background.color = record.backgroundWord;
+  state_.chalk.color = record.chalkWord;
+  // Bytes that are no GB18030 path are kept as they are; loading them then fails by name.
+  imagePath = platform_.PathFromFileBytes(record.picturePath).value_or(record.picturePath);
+  analysisPath = path;
+  resultText = record.resultLine;
+  // Only the words' echoes: the components stay at their reset values for now.
+  backgroundWordEcho = state_.background.color;
+  chalkWordEcho = state_.chalk.color;
+  Push();
+}
+
 void MainDialog::OnOpenFile() {
   statusText = std::string(texts::kStatusOpenFile);
   Push();
@@ -52,16 +66,7 @@ void MainDialog::OnOpenFile() {
     platform_.ShowMessage(texts::kMsgCannotOpenFile, texts::kMainCaption);
     return;
   }
-  ResetAnalysis();
-  state_.background.color = record->backgroundWord;
-  state_.chalk.color = record->chalkWord;
-  // Bytes that are no GB18030 path are kept as they are; loading them then fails by name.
-  imagePath = platform_.PathFromFileBytes(record->picturePath).value_or(record->picturePath);
-  analysisPath = path;
-  resultText = record->resultLine;
-  backgroundWordEcho = state_.background.color;
-  chalkWordEcho = state_.chalk.color;
-  Push();
+  TakeRecord(*record, path);
   if (!LoadAndShowPicture(imagePath)) return;
   EnableGroup(true);
   Push();

@@ -8,6 +8,7 @@
 
 #include "core/analysis_state.h"
 #include "core/picture_canvas.h"
+#include "file/analysis_record.h"
 #include "platform/platform_services.h"
 #include "platform/window_events.h"
 
@@ -107,6 +108,9 @@ class MainDialog : public platform::WindowEvents {
   // Runs one outline pass inside the busy state and shows its marks; a pass that could
   // not record every mark reports it once and ends the window as Close does.
   void RunOutlinePass(Outline outline);
+  // The reset, then the words, the picture path and the result line of an analysis file
+  // read from `path`, shown.
+  void TakeRecord(const file::AnalysisRecord& record, const std::string& path);
   // Loads the picture at `path` (UTF-8) into the canvas and shows it; on failure says so,
   // naming the file, and leaves the canvas as it was.
   bool LoadAndShowPicture(const std::string& path);
