@@ -2,7 +2,8 @@
 add_test(NAME tessivar_desktop_screenshot
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/screenshot_test.sh $<TARGET_FILE:tessivar>
           ${CMAKE_BINARY_DIR}/screenshots/main-window.png)
-set_tests_properties(tessivar_desktop_screenshot PROPERTIES TIMEOUT 90)
+# Two xvfb-run -a started at once can pick the same display.
+set_tests_properties(tessivar_desktop_screenshot PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
 # The typical run of the real program under Xvfb with real pointer input, checked
 # against tessivar-measure; its screenshot after the count stays in the build folder.
 if(TARGET tessivar-measure)
@@ -10,5 +11,5 @@ if(TARGET tessivar-measure)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>
             $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
             ${CMAKE_BINARY_DIR}/screenshots/workflow.png)
-  set_tests_properties(tessivar_desktop_workflow PROPERTIES TIMEOUT 120)
+  set_tests_properties(tessivar_desktop_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()
