@@ -4,14 +4,6 @@
 #include "platform/qt/code_page.h"
 
 namespace tessivar::measure {
-namespace {
-
-std::string Utf8(const QString& text) {
-  return text.toUtf8().toStdString();
-}
-
-}  // namespace
-
 std::string CsvField(std::string_view field) {
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
   std::string quoted = "\"";
@@ -28,7 +20,8 @@ std::string CsvHeader() {
 }
 
 std::string CsvRow(const InputResult& result) {
-  std::string row = CsvField(Utf8(result.input)) + ',' + CsvField(Utf8(result.picture)) + ',';
+  std::string row = CsvField(platform::qt::ToUtf8(result.input)) + ',' +
+                    CsvField(platform::qt::ToUtf8(result.picture)) + ',';
   if (result.count) {
     row += std::to_string(result.count->grainPixels) + ',' +
            std::to_string(result.count->chalkPixels) + ',' +
@@ -36,15 +29,15 @@ std::string CsvRow(const InputResult& result) {
   } else {
     row += ",,,";
   }
-  row += CsvField(Utf8(result.error));
+  row += CsvField(platform::qt::ToUtf8(result.error));
   row += "\r\n";
   return row;
 }
 
 std::string TextLine(const InputResult& result) {
-  const std::string detail =
-      result.error.isEmpty() ? platform::qt::GbkToUtf8(result.resultLine) : Utf8(result.error);
-  return Utf8(result.input) + '\t' + detail + '\n';
+  const std::string detail = result.error.isEmpty() ? platform::qt::GbkToUtf8(result.resultLine)
+                                                    : platform::qt::ToUtf8(result.error);
+  return platform::qt::ToUtf8(result.input) + '\t' + detail + '\n';
 }
 
 }  // namespace tessivar::measure

@@ -19,8 +19,18 @@ QString FromGbk(std::string_view bytes) {
 }
 
 std::string GbkToUtf8(std::string_view bytes) {
-  const QByteArray utf8 = FromGbk(bytes).toUtf8();
-  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  return ToUtf8(FromGbk(bytes));
+}
+
+std::string ToGbk(const QString& text) {
+  QStringEncoder encoder("GBK");
+  const QByteArray bytes = encoder.encode(text);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 std::string PathToFileBytes(const QString& path) {

@@ -16,6 +16,12 @@ QString FromGbk(std::string_view bytes);
 // GBK bytes as UTF-8, for a terminal or a CSV file.
 std::string GbkToUtf8(std::string_view bytes);
 
+// A widget's Unicode text as GBK bytes; characters GBK cannot hold become '?'.
+std::string ToGbk(const QString& text);
+
+// A Unicode text as UTF-8 bytes.
+std::string ToUtf8(const QString& text);
+
 // A native path as the bytes an analysis file stores.
 std::string PathToFileBytes(const QString& path);
 

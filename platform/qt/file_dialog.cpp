@@ -9,15 +9,6 @@
 #include "platform/qt/code_page.h"
 
 namespace tessivar::platform::qt {
-namespace {
-
-std::string ToUtf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-}  // namespace
-
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
   const bool open = request.kind == FileDialogKind::kOpen;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

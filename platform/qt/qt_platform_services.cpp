@@ -10,21 +10,11 @@
 #include "platform/qt/artwork.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/file_dialog.h"
-#include "platform/qt/gbk_text.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
 #include "platform/qt/swatch.h"
 
 namespace tessivar::platform::qt {
-namespace {
-
-std::string ToUtf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-}  // namespace
-
 void QtPlatformServices::ShowMessage(std::string_view text,
                                      std::optional<std::string_view> caption) {
   QMessageBox box(QMessageBox::NoIcon, caption ? FromGbk(*caption) : QStringLiteral("Tessivar"),

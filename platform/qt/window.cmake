@@ -6,7 +6,6 @@ add_library(tessivar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gbk_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_area.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_platform_services.cpp
