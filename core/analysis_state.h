@@ -28,4 +28,9 @@ struct AnalysisState {
   MarkList chalkMarks;
 };
 
+// The analysis as every new picture starts it: the reset background and chalk, no pick
+// armed, not busy, both outlines no longer shown, both lists emptied without restoring
+// (their marks stay on the canvas, recorded by no list). The tolerance is kept.
+void ResetAnalysisState(AnalysisState& state);
+
 }  // namespace tessivar::core

@@ -19,22 +19,15 @@ constexpr FileDialogFlags kOpenPictureFlags =
 }  // namespace
 
 void MainDialog::ResetAnalysis() {
-  // The pointer's shape is left as it is.
-  state_.busy = false;
-  state_.background = core::kResetBackground;
-  state_.chalk = core::kResetChalk;
+  // The pointer's shape is left as it is; the marks stay on screen, recorded by no list
+  // and redrawn by no pass.
+  core::ResetAnalysisState(state_);
   backgroundWordEcho = core::kResetBackground.color;
   backgroundEcho = {0, 0, 0};
   chalkWordEcho = core::kResetChalk.color;
   chalkEcho = {255, 255, 255};
-  state_.pickMode = core::PickMode::kIdle;
   Disarm();
   Push();
-  // The marks stay on screen, recorded by no list and redrawn by no pass.
-  state_.grainMarks.Clear();
-  state_.chalkMarks.Clear();
-  state_.grainOutlineShown = false;
-  state_.chalkOutlineShown = false;
 }
 
 void MainDialog::RestartHintTimer() {

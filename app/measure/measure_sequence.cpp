@@ -12,7 +12,7 @@ using core::PictureCanvas;
 // The state right after Open picture has set the chalk thresholds.
 AnalysisState PictureOpenedState() {
   AnalysisState state;
-  ResetAnalysis(state);
+  core::ResetAnalysisState(state);
   state.chalk.hi = state.chalk.mid = state.chalk.lo = core::kPictureOpenChalkThreshold;
   return state;
 }
@@ -61,20 +61,9 @@ PickCheck CheckPicks(const Picks& picks) {
   return PickCheck::kAccepted;
 }
 
-void ResetAnalysis(AnalysisState& state) {
-  state.busy = false;
-  state.background = core::kResetBackground;
-  state.chalk = core::kResetChalk;
-  state.pickMode = core::PickMode::kIdle;
-  state.grainMarks.Clear();
-  state.chalkMarks.Clear();
-  state.grainOutlineShown = false;
-  state.chalkOutlineShown = false;
-}
-
 Measurement MeasurePicture(PictureCanvas& canvas, const Picks& picks) {
   AnalysisState state;
-  ResetAnalysis(state);
+  core::ResetAnalysisState(state);
   if (PassFailed(core::DrawGrainOutline(state, canvas))) {
     return Failed(MeasureFailure::kMarkAllocationFailed);
   }
@@ -100,7 +89,7 @@ Measurement MeasurePicture(PictureCanvas& canvas, const Picks& picks) {
 Measurement MeasureAnalysisRecord(PictureCanvas& canvas, core::ColorWord backgroundWord,
                                   core::ColorWord chalkWord) {
   AnalysisState state;
-  ResetAnalysis(state);
+  core::ResetAnalysisState(state);
   state.background = core::SplitBackground(backgroundWord);
   state.chalk = core::SplitChalk(chalkWord);
   if (PassFailed(core::DrawGrainOutline(state, canvas)) ||

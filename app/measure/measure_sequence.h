@@ -43,10 +43,6 @@ struct Measurement {
 // the state the previous step leaves right after Open picture.
 PickCheck CheckPicks(const Picks& picks);
 
-// The reset that precedes every new picture: reset colours, idle, lists emptied
-// without restoring, no outline shown.
-void ResetAnalysis(core::AnalysisState& state);
-
 // Open picture on `canvas` (the freshly loaded picture), then the given picks, then
 // Start statistics. The canvas ends as it was at the count, outlines included. The
 // picks must have passed CheckPicks.
