@@ -14,9 +14,9 @@ namespace tessivar::file {
 inline constexpr std::nullopt_t kCannotOpen = std::nullopt;
 
 // Saves `record` at `path`, replacing any earlier file only once the new one is
-// complete on disk. kCannotCreate when the file cannot be created there (the window
-// says nothing); kWriteFailed when writing fails afterwards or a string is longer than
-// kMaxStringBytes (the window reports it). On failure an earlier file is untouched.
+// complete on disk. kCannotCreate when the file cannot be created there; kWriteFailed
+// when writing fails afterwards or a string is longer than kMaxStringBytes. On failure
+// an earlier file is untouched.
 WriteOutcome WriteAnalysisFile(const std::filesystem::path& path, const AnalysisRecord& record);
 
 // The record stored at `path`, or kCannotOpen (std::nullopt) when the file cannot be
