@@ -70,6 +70,13 @@ core::ColorWord ToColorWord(QRgb pixel) {
   return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
 }
 
+// The same over a decoded buffer in place: a loop the compiler vectorises, built for
+// AVX2 as well where the processor has it.
+[[gnu::target_clones("avx2", "default")]] void ToColorWordsInPlace(core::ColorWord* words,
+                                                                   std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) words[i] = ToColorWord(words[i]);
+}
+
 // Large anonymous buffers are faulted in far faster, and unmapped with far fewer TLB
 // shootdowns while other pictures are measured, in 2 MiB pages.
 void AdviseHugePages(void* data, std::size_t bytes) {
@@ -157,7 +164,7 @@ Decoded DecodeInPlace(QImageReader& reader, QSize size, QImage::Format format,
     return {ToCanvas(std::move(target), spare), QString()};
   }
   target = QImage();
-  for (core::ColorWord& word : *pixels) word = ToColorWord(word);
+  ToColorWordsInPlace(pixels->data(), pixels->size());
   return {core::PictureCanvas::FromPixels(size.width(), size.height(), std::move(*pixels)),
           QString()};
 }
