@@ -14,6 +14,12 @@
 #endif
 
 namespace tessivar::platform::qt {
+namespace {
+
+// What a click beside the shown part of the picture reports: a point of no picture.
+constexpr core::PicturePoint kOutsideThePicture{-1, -1};
+
+}  // namespace
 
 MainWindow::MainWindow(const DialogTemplate& layout, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -87,8 +93,16 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     return;
   }
   // The event's point is the cursor's hot spot; through the scroll offset it becomes a
-  // point of the picture, outside it when the click missed the picture.
-  const QPoint point = Picture()->mapFrom(this, event->position().toPoint());
+  // point of the picture, outside it when the click missed the picture. Only what the
+  // picture area shows can be picked: beside it, where a scrolled picture runs on out of
+  // sight, the click lands outside the picture too.
+  const QPoint inWindow = event->position().toPoint();
+  const QWidget* viewport = Scroller()->viewport();
+  if (!viewport->rect().contains(viewport->mapFrom(this, inWindow))) {
+    events_->OnLeftButtonDown(kOutsideThePicture);
+    return;
+  }
+  const QPoint point = Picture()->mapFrom(this, inWindow);
   events_->OnLeftButtonDown({point.x(), point.y()});
 }
 

@@ -37,13 +37,20 @@ TEST_F(MainWindowTest, ClicksReachTheWindowInPictureCoordinatesThroughTheScrollO
   // The picture area is still disabled: clicks on it go to the window all the same.
   const QPoint origin = Pixels({61, 57, 0, 0}).topLeft();
   QTest::mouseClick(&window, Qt::LeftButton, {}, origin + QPoint(10, 20));
-  // Left of the picture area, over no control.
+  // Left of the picture area, over no control: the pixels scrolled away there are out
+  // of sight and cannot be picked.
   QTest::mouseClick(&window, Qt::LeftButton, {}, origin + QPoint(-5, 20));
   // The right button is no pick.
   QTest::mouseClick(&window, Qt::RightButton, {}, origin + QPoint(10, 20));
-  ASSERT_EQ(events.clicks.size(), 2u);
+  // Below the shown part of the picture, between the status line and the window's edge.
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(origin.x() + 10, window.height() - 2));
+  ASSERT_EQ(events.clicks.size(), 3u);
   EXPECT_EQ(events.clicks[0], (core::PicturePoint{310, 220}));
-  EXPECT_EQ(events.clicks[1], (core::PicturePoint{295, 220}));
+  for (std::size_t i : {1u, 2u}) {
+    const core::PicturePoint p = events.clicks[i];
+    EXPECT_FALSE(p.x >= 0 && p.y >= 0 && p.x < 2000 && p.y < 1500)
+        << "click " << i << " reached (" << p.x << ", " << p.y << ")";
+  }
 }
 
 TEST_F(MainWindowTest, ASmallPictureDoesNotScroll) {
