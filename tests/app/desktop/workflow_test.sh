@@ -136,10 +136,14 @@ data = open(sys.argv[1], "rb").read()
 print(data[16 + n1:16 + n1 + n2].hex() or "-")
 PY
 )
-window_line=$(echo "$line_hex" | xxd -r -p | iconv -f GBK -t UTF-8)
+# GBK bytes, given in hex, as UTF-8 text.
+gbk_text() {
+  python3 -c 'import sys; print(bytes.fromhex(sys.argv[1].replace("-", "")).decode("gbk", "replace"))' "$1"
+}
+window_line=$(gbk_text "$line_hex")
 echo "window: $window_line"
 if [ "$line_hex" != "$expected_hex" ]; then
-  echo "tessivar-measure: $(echo "$expected_hex" | xxd -r -p | iconv -f GBK -t UTF-8)" >&2
+  echo "tessivar-measure: $(gbk_text "$expected_hex")" >&2
   exit 1
 fi
 # A real count, not the waiting text: the line starts with "米粒共：".
