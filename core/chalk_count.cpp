@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/pixel_classes.h"
+#include "core/vector_clones.h"
 
 namespace tessivar::core {
 namespace {
@@ -17,9 +18,8 @@ struct RowCounter {
 };
 
 // Built for AVX2 as well where the processor has it; the loop is the same.
-[[gnu::target_clones("avx2", "default")]] void CountRow(const RowCounter& k, const ColorWord* row,
-                                                        std::int32_t count, std::int64_t& grain,
-                                                        std::int64_t& chalk) {
+TESSIVAR_VECTOR_CLONES void CountRow(const RowCounter& k, const ColorWord* row, std::int32_t count,
+                                     std::int64_t& grain, std::int64_t& chalk) {
   std::uint32_t rowGrain = 0;
   std::uint32_t rowChalk = 0;
   const std::uint32_t span = 2 * k.tolerance;

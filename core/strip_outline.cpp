@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/outline_scan.h"
+#include "core/vector_clones.h"
 
 namespace tessivar::core {
 namespace {
@@ -27,17 +28,15 @@ constexpr bool Bit(std::uint64_t word, std::int32_t j) {
 
 // One class flag per pixel of a row segment: the loop the compiler vectorises, built
 // for AVX2 as well where the processor has it.
-[[gnu::target_clones("avx2", "default")]] void ClassFlags(const GrainClass& inClass,
-                                                          const ColorWord* pixels,
-                                                          std::size_t count, std::uint8_t* flags) {
+TESSIVAR_VECTOR_CLONES void ClassFlags(const GrainClass& inClass, const ColorWord* pixels,
+                                       std::size_t count, std::uint8_t* flags) {
   // A local copy, so the byte stores cannot alias the classifier's parameters.
   const GrainClass flag = inClass;
   for (std::size_t i = 0; i < count; ++i) flags[i] = flag.Flag(pixels[i]);
 }
 
-[[gnu::target_clones("avx2", "default")]] void ClassFlags(const ChalkClass& inClass,
-                                                          const ColorWord* pixels,
-                                                          std::size_t count, std::uint8_t* flags) {
+TESSIVAR_VECTOR_CLONES void ClassFlags(const ChalkClass& inClass, const ColorWord* pixels,
+                                       std::size_t count, std::uint8_t* flags) {
   const ChalkClass flag = inClass;
   for (std::size_t i = 0; i < count; ++i) flags[i] = flag.Flag(pixels[i]);
 }

@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+#include "core/vector_clones.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -72,8 +74,7 @@ core::ColorWord ToColorWord(QRgb pixel) {
 
 // The same over a decoded buffer in place: a loop the compiler vectorises, built for
 // AVX2 as well where the processor has it.
-[[gnu::target_clones("avx2", "default")]] void ToColorWordsInPlace(core::ColorWord* words,
-                                                                   std::size_t count) {
+TESSIVAR_VECTOR_CLONES void ToColorWordsInPlace(core::ColorWord* words, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) words[i] = ToColorWord(words[i]);
 }
 
