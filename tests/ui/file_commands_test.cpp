@@ -173,8 +173,7 @@ TEST_F(FileCommandTest, AFileWhosePictureMovedShowsTheStoredLineOverTheOldPictur
     subject.OnInitDialog();
     fake.pictures[picturePath] = TwoGrains();
     if (pictureBefore) {
-      fake.fileAnswers.push_back(platform::FileChoice{picturePath, "bmp"});
-      subject.OnCommand(kOpenPictureButton);
+      OpenPictureIn(fake, subject, picturePath);
     }
     const Observed before = Observe(subject, fake);
     const std::string path = StoreRecord("moved.tvr", {0x00101010u, 0x00E0E0E0u, moved, stored});

@@ -79,8 +79,7 @@ TEST_F(PickTest, ThePickModeFollowsItsStateTable) {
     MainDialog subject(fake);
     subject.OnInitDialog();
     fake.pictures[picturePath] = TwoGrains();
-    fake.fileAnswers.push_back(platform::FileChoice{picturePath, "bmp"});
-    subject.OnCommand(kOpenPictureButton);
+    OpenPictureIn(fake, subject, picturePath);
     c.before(subject);
     c.event(subject);
     EXPECT_EQ(subject.State().pickMode, c.expected);

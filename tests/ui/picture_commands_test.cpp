@@ -154,8 +154,7 @@ TEST_F(OpenPictureTest, ACancelledDialogStillResetsButKeepsThePictureAndItsMarks
     subject.OnInitDialog();
     fake.pictures[picturePath] = TwoGrains();
     if (c.pictureBefore) {
-      fake.fileAnswers.push_back(platform::FileChoice{picturePath, "bmp"});
-      subject.OnCommand(kOpenPictureButton);
+      OpenPictureIn(fake, subject, picturePath);
     }
     subject.State().background = {0x00050505u, 5, 5, 5};
     subject.backgroundEcho = {5, 5, 5};
@@ -193,8 +192,7 @@ TEST_F(OpenPictureTest, AnUnloadablePictureIsNamedAndLeavesTheGroupEnabled) {
     subject.OnInitDialog();
     fake.pictures[picturePath] = TwoGrains();
     if (c.pictureBefore) {
-      fake.fileAnswers.push_back(platform::FileChoice{picturePath, "bmp"});
-      subject.OnCommand(kOpenPictureButton);
+      OpenPictureIn(fake, subject, picturePath);
     }
     const core::PictureCanvas before = subject.Canvas();
     fake.log.clear();

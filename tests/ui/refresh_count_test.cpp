@@ -78,8 +78,7 @@ TEST_F(RefreshCountTest, RefreshesWithInvalidSettingsOnlyReport) {
     MainDialog subject(fake);
     subject.OnInitDialog();
     fake.pictures[picturePath] = TwoGrains();
-    fake.fileAnswers.push_back(platform::FileChoice{picturePath, "bmp"});
-    subject.OnCommand(kOpenPictureButton);
+    OpenPictureIn(fake, subject, picturePath);
     // A background component of 91, or chalk thresholds as dark as the background.
     subject.backgroundEcho.hi = 91;
     subject.State().chalk.hi = subject.State().chalk.mid = subject.State().chalk.lo = 40;
@@ -141,8 +140,7 @@ TEST_F(RefreshCountTest, StartStatisticsReportsInvalidSettingsAndAPictureWithout
     subject.OnInitDialog();
     fake.pictures[picturePath] =
         c.noGrain ? *core::PictureCanvas::Create(40, 40, 0x00050505u) : TwoGrains();
-    fake.fileAnswers.push_back(platform::FileChoice{picturePath, "bmp"});
-    subject.OnCommand(kOpenPictureButton);
+    OpenPictureIn(fake, subject, picturePath);
     if (!c.noGrain) subject.State().background.hi = 91;
     fake.log.clear();
     subject.OnCommand(kStartStatisticsButton);

@@ -75,13 +75,17 @@ std::string ScratchFolder::Path(const std::string& name) const {
   return (root_ / name).string();
 }
 
+void OpenPictureIn(FakePlatform& platform, MainDialog& dialog, const std::string& path) {
+  platform.fileAnswers.push_back(platform::FileChoice{path, file::FileExtension(path)});
+  dialog.OnCommand(kOpenPictureButton);
+}
+
 void CommandTest::Choose(const std::string& path) {
   platform.fileAnswers.push_back(platform::FileChoice{path, file::FileExtension(path)});
 }
 
 void CommandTest::OpenPicture(const std::string& path) {
-  Choose(path);
-  dialog.OnCommand(kOpenPictureButton);
+  OpenPictureIn(platform, dialog, path);
 }
 
 void CommandTest::OpenFile(const std::string& path) {

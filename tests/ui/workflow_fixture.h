@@ -45,6 +45,10 @@ class ScratchFolder {
   std::filesystem::path root_;
 };
 
+// Open picture on `dialog` with `path` chosen in its dialog; the fake decodes it when
+// its `pictures` holds it.
+void OpenPictureIn(FakePlatform& platform, MainDialog& dialog, const std::string& path);
+
 class CommandTest : public ::testing::Test {
  protected:
   void SetUp() override { dialog.OnInitDialog(); }
