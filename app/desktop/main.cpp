@@ -1,11 +1,21 @@
 // The desktop program: one modal main window; the program ends when it closes.
+//   tessivar [--lang zh|en]
 #include <QApplication>
+#include <cstdio>
 
 #include "platform/qt/artwork.h"
+#include "platform/qt/interface_language.h"
+#include "platform/qt/interface_translation.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
 #include "ui/dialog_templates.h"
 #include "ui/main_dialog.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -13,6 +23,15 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tessivar"));
   QApplication::setApplicationDisplayName(QStringLiteral("Tessivar"));
   QApplication::setWindowIcon(tessivar::platform::qt::ProgramIcon());
+
+  const tessivar::platform::qt::LanguageChoice choice = tessivar::platform::qt::ChooseLanguage(
+      QApplication::arguments(), QProcessEnvironment::systemEnvironment());
+  if (!choice.error.isEmpty()) {
+    std::fprintf(stderr, "tessivar: %s\n", choice.error.toUtf8().constData());
+    return kExitUsage;
+  }
+  // Installed before the window is built, so every text it shows is in the language.
+  const tessivar::platform::qt::InterfaceTranslation translation(choice.language);
 
   tessivar::platform::qt::MainWindow window(tessivar::ui::MainWindowTemplate());
   tessivar::platform::qt::QtPlatformServices services(window);

@@ -6,8 +6,8 @@
 #include <QSpinBox>
 
 #include "platform/qt/artwork.h"
-#include "platform/qt/code_page.h"
 #include "platform/qt/picture_area.h"
+#include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
 
 namespace tessivar::platform::qt {
@@ -15,7 +15,7 @@ namespace {
 
 QWidget* MakeButton(QDialog& dialog, const ControlTemplate& control,
                     const std::function<void(ControlId)>& onCommand) {
-  auto* button = new QPushButton(FromGbk(control.text), &dialog);
+  auto* button = new QPushButton(ShownFromGbk(control.text), &dialog);
   // Enter presses the focused button, or the default one when no button has the focus.
   button->setAutoDefault(true);
   button->setDefault(HasStyle(control.style, ControlStyle::kDefaultButton));
@@ -25,7 +25,7 @@ QWidget* MakeButton(QDialog& dialog, const ControlTemplate& control,
 }
 
 QWidget* MakeEdit(QDialog& dialog, const ControlTemplate& control) {
-  auto* edit = new QLineEdit(FromGbk(control.text), &dialog);
+  auto* edit = new QLineEdit(ShownFromGbk(control.text), &dialog);
   edit->setReadOnly(HasStyle(control.style, ControlStyle::kReadOnly));
   edit->setFrame(HasStyle(control.style, ControlStyle::kBorder) ||
                  !HasStyle(control.style, ControlStyle::kReadOnly));
@@ -34,7 +34,7 @@ QWidget* MakeEdit(QDialog& dialog, const ControlTemplate& control) {
 }
 
 QWidget* MakeLabel(QDialog& dialog, const ControlTemplate& control) {
-  auto* label = new QLabel(FromGbk(control.text), &dialog);
+  auto* label = new QLabel(ShownFromGbk(control.text), &dialog);
   label->setWordWrap(HasStyle(control.style, ControlStyle::kMultiLine));
   label->setAlignment(HasStyle(control.style, ControlStyle::kCentred)
                           ? Qt::AlignHCenter | Qt::AlignTop
@@ -44,7 +44,7 @@ QWidget* MakeLabel(QDialog& dialog, const ControlTemplate& control) {
 
 QWidget* MakeUpDown(QDialog& dialog, const ControlTemplate& control) {
   auto* upDown = new QSpinBox(&dialog);
-  upDown->setAccessibleName(FromGbk(control.text));
+  upDown->setAccessibleName(ShownFromGbk(control.text));
   return upDown;
 }
 
@@ -115,7 +115,7 @@ BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& layout,
   const QFont font = DialogFontOf(layout.font);
   dialog.setFont(font);
   built.base = BaseUnitsOf(QFontMetrics(font));
-  dialog.setWindowTitle(FromGbk(layout.caption));
+  dialog.setWindowTitle(ShownFromGbk(layout.caption));
   dialog.setFixedSize(DialogXToPixels(layout.width, built.base),
                       DialogYToPixels(layout.height, built.base));
   for (const ControlTemplate& control : layout.controls) {

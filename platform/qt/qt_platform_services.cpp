@@ -12,18 +12,20 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
+#include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
 
 namespace tessivar::platform::qt {
 void QtPlatformServices::ShowMessage(std::string_view text,
                                      std::optional<std::string_view> caption) {
-  QMessageBox box(QMessageBox::NoIcon, caption ? FromGbk(*caption) : QStringLiteral("Tessivar"),
-                  FromGbk(text), QMessageBox::Ok, &window_);
+  QMessageBox box(QMessageBox::NoIcon,
+                  caption ? ShownFromGbk(*caption) : QStringLiteral("Tessivar"), ShownFromGbk(text),
+                  QMessageBox::Ok, &window_);
   box.exec();
 }
 
 bool QtPlatformServices::AskYesNo(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), FromGbk(text),
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), ShownFromGbk(text),
                   QMessageBox::Yes | QMessageBox::No, &window_);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -50,7 +52,9 @@ void QtPlatformServices::CanvasChanged() {
 
 void QtPlatformServices::SetText(ControlId id, std::string_view text) {
   QWidget* control = window_.Control(id);
-  const QString unicode = FromGbk(text);
+  // Read back as the untranslated text would be, so both languages give the same bytes.
+  const QString unicode = ShownFromGbk(text);
+  fieldTexts_[id] = {ToGbk(FromGbk(text)), unicode};
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(unicode);
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -62,10 +66,19 @@ void QtPlatformServices::SetText(ControlId id, std::string_view text) {
 
 std::string QtPlatformServices::GetText(ControlId id) {
   QWidget* control = window_.Control(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) return ToGbk(edit->text());
-  if (auto* button = qobject_cast<QPushButton*>(control)) return ToGbk(button->text());
-  if (auto* label = qobject_cast<QLabel*>(control)) return ToGbk(label->text());
-  return {};
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    text = edit->text();
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    text = button->text();
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    text = label->text();
+  } else {
+    return {};
+  }
+  const auto given = fieldTexts_.find(id);
+  if (given != fieldTexts_.end() && given->second.shown == text) return given->second.source;
+  return ToGbk(text);
 }
 
 void QtPlatformServices::EnableControl(ControlId id, bool enabled) {
@@ -140,7 +153,7 @@ void QtPlatformServices::FillSwatch(ControlId id, core::ColorWord color) {
 }
 
 void QtPlatformServices::AppendSystemMenuEntry(std::string_view text, unsigned command) {
-  window_.AddMenuEntry(FromGbk(text), command);
+  window_.AddMenuEntry(ShownFromGbk(text), command);
 }
 
 void QtPlatformServices::SetProgramIcon() {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <map>
+#include <string>
 
 #include "platform/platform_services.h"
 #include "platform/qt/main_window.h"
@@ -42,7 +45,16 @@ class QtPlatformServices : public PlatformServices {
   std::optional<std::string> PathFromFileBytes(std::string_view bytes) override;
 
  private:
+  // What a field was last given and what it shows of it, in the interface language.
+  struct FieldText {
+    std::string source;
+    QString shown;
+  };
+
   MainWindow& window_;
+  // A field still showing what it was given reads back as the given text, not as its
+  // translation, so the handlers (and Save) see the program's own text in any language.
+  std::map<ControlId, FieldText> fieldTexts_;
   // The control that had the focus when the window was disabled.
   QPointer<QWidget> focusBeforeDisable_;
 };

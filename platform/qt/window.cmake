@@ -14,6 +14,6 @@ add_library(tessivar_window STATIC
 set_target_properties(tessivar_window PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(tessivar_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_window
-  PUBLIC tessivar::platform tessivar_code_page tessivar_picture_loader Qt6::Widgets)
+  PUBLIC tessivar::platform tessivar_code_page tessivar_translation tessivar_picture_loader Qt6::Widgets)
 tessivar_warnings(tessivar_window)
 add_library(tessivar::window ALIAS tessivar_window)

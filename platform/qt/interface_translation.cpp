@@ -1,0 +1,45 @@
+#include "platform/qt/interface_translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace tessivar::platform::qt {
+namespace {
+
+QString CatalogName(Language language) {
+  return language == Language::kChinese ? QStringLiteral("tessivar_zh_CN")
+                                        : QStringLiteral("tessivar_en");
+}
+
+QLocale LocaleOf(Language language) {
+  return language == Language::kChinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                        : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+}  // namespace
+
+InterfaceTranslation::InterfaceTranslation(Language language) : language_(language) {
+  QLocale::setDefault(LocaleOf(language));
+  const QString base = QStringLiteral(":/tessivar/translations/") + CatalogName(language);
+  programLoaded_ = program_.LoadCatalog(base + QStringLiteral(".qm"), base + QStringLiteral(".ts"));
+  if (programLoaded_) QCoreApplication::installTranslator(&program_);
+  // Qt's texts are English already; Debian keeps its catalogs where QLibraryInfo says.
+  if (language == Language::kChinese) {
+    qtLoaded_ = qt_.load(LocaleOf(language), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (qtLoaded_) QCoreApplication::installTranslator(&qt_);
+  }
+}
+
+InterfaceTranslation::~InterfaceTranslation() {
+  DropQtCatalog();
+  if (programLoaded_) QCoreApplication::removeTranslator(&program_);
+}
+
+void InterfaceTranslation::DropQtCatalog() {
+  if (qtLoaded_) QCoreApplication::removeTranslator(&qt_);
+  qtLoaded_ = false;
+}
+
+}  // namespace tessivar::platform::qt

@@ -1,0 +1,17 @@
+#include "platform/qt/shown_text.h"
+
+#include <QCoreApplication>
+
+#include "platform/qt/code_page.h"
+
+namespace tessivar::platform::qt {
+
+QString Shown(const QString& text) {
+  return QCoreApplication::translate(kTextContext, text.toUtf8().constData());
+}
+
+QString ShownFromGbk(std::string_view gbk) {
+  return Shown(FromGbk(gbk));
+}
+
+}  // namespace tessivar::platform::qt

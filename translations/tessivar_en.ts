@@ -1,0 +1,295 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Tessivar</name>
+    <message>
+        <source>警告!请关闭其它应用程序，重新运行本系统！</source>
+        <translation>Warning! Please close other programs and run this system again!</translation>
+    </message>
+    <message>
+        <source> 错误！文件扩展名有误</source>
+        <translation> Error! Wrong file name extension</translation>
+    </message>
+    <message>
+        <source> 错误！不能打开文件</source>
+        <translation> Error! Cannot open the file</translation>
+    </message>
+    <message>
+        <source>错误！垩白设置错误，请重新设置！</source>
+        <translation>Error! Wrong chalk setting, please set it again!</translation>
+    </message>
+    <message>
+        <source>错误！垩白识别错误，请重新选择颜色！</source>
+        <translation>Error! Chalk not recognised, please choose the colour again!</translation>
+    </message>
+    <message>
+        <source>错误！垩白设置错误，请重新选择！</source>
+        <translation>Error! Wrong chalk setting, please choose again!</translation>
+    </message>
+    <message>
+        <source>错误！垩白设置错误，请重新选择。</source>
+        <translation>Error! Wrong chalk setting, please choose again.</translation>
+    </message>
+    <message>
+        <source>警告！背景颜色设置错误，请重新选择背景颜色！</source>
+        <translation>Warning! Wrong background colour, please choose the background colour again!</translation>
+    </message>
+    <message>
+        <source> 错误！不能打开图片文件：</source>
+        <translation> Error! Cannot open the picture file: </translation>
+    </message>
+    <message>
+        <source> 错误！不能打开图片文件：%1</source>
+        <translation> Error! Cannot open the picture file: %1</translation>
+    </message>
+    <message>
+        <source> 错误！不能保存文件：</source>
+        <translation> Error! Cannot save the file: </translation>
+    </message>
+    <message>
+        <source> 错误！不能保存文件：%1</source>
+        <translation> Error! Cannot save the file: %1</translation>
+    </message>
+    <message>
+        <source> 已存在，要替换它吗？</source>
+        <translation> already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>%1 已存在，要替换它吗？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>路径不存在：%1</source>
+        <translation>The folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>打开待分析的图片</source>
+        <translation>Open a picture to analyse</translation>
+    </message>
+    <message>
+        <source>打开垩白分析文件</source>
+        <translation>Open a chalk analysis file</translation>
+    </message>
+    <message>
+        <source>设置背景颜色</source>
+        <translation>Set the background colour</translation>
+    </message>
+    <message>
+        <source>请您手动设置垩白颜色范围</source>
+        <translation>Please set the chalk colour range by hand</translation>
+    </message>
+    <message>
+        <source>刷新背景设置</source>
+        <translation>Refresh background</translation>
+    </message>
+    <message>
+        <source>刷新垩白设置</source>
+        <translation>Refresh chalk</translation>
+    </message>
+    <message>
+        <source>统计垩白度</source>
+        <translation>Count the chalk degree</translation>
+    </message>
+    <message>
+        <source>正在统计！请稍侯......</source>
+        <translation>Counting! Please wait......</translation>
+    </message>
+    <message>
+        <source>米粒共： %1 单位,垩白共： %2 单位,垩白度为： %3%！</source>
+        <translation>Grain: %1 units, chalk: %2 units, chalk degree: %3%!</translation>
+    </message>
+    <message>
+        <source>Bmp File (*.bmp)|*.bmp|</source>
+        <translation>Bmp File (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>垩白分析文件 (*.tvr)|*.tvr|</source>
+        <translation>Chalk analysis file (*.tvr)|*.tvr|</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;将图片文件路径名和背景设置、垩白设置、统计结果保存为文件</source>
+        <translation>&#9;&#9;&#9;&#9;Save the picture&apos;s path, the background and chalk settings and the result to a file</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;打开一个已经统计过的垩白分析文件</source>
+        <translation>&#9;&#9;&#9;&#9;Open a chalk analysis file counted before</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;打开一个BMP图片文件</source>
+        <translation>&#9;&#9;&#9;&#9;Open a BMP picture file</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;有关本软件的详细信息</source>
+        <translation>&#9;&#9;&#9;&#9;About this program</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;有关本软件的使用帮助</source>
+        <translation>&#9;&#9;&#9;&#9;Help on using this program</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;关闭应用程序</source>
+        <translation>&#9;&#9;&#9;&#9;Close the program</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;设置背景颜色</source>
+        <translation>&#9;&#9;&#9;&#9;Set the background colour</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;设置垩白颜色</source>
+        <translation>&#9;&#9;&#9;&#9;Set the chalk colour</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;根据背景和垩白设置，统计垩白比例</source>
+        <translation>&#9;&#9;&#9;&#9;Count the chalk proportion from the background and chalk settings</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;可以手工修改背景的红色值</source>
+        <translation>&#9;&#9;&#9;&#9;The background&apos;s red value can be changed by hand</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;可以手工修改背景的绿色值</source>
+        <translation>&#9;&#9;&#9;&#9;The background&apos;s green value can be changed by hand</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;可以手工修改背景的蓝色值</source>
+        <translation>&#9;&#9;&#9;&#9;The background&apos;s blue value can be changed by hand</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;可以手工修改垩白的红色值</source>
+        <translation>&#9;&#9;&#9;&#9;The chalk&apos;s red value can be changed by hand</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;可以手工修改垩白的绿色值</source>
+        <translation>&#9;&#9;&#9;&#9;The chalk&apos;s green value can be changed by hand</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;可以手工修改垩白的蓝色值</source>
+        <translation>&#9;&#9;&#9;&#9;The chalk&apos;s blue value can be changed by hand</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;刷新背景设置</source>
+        <translation>&#9;&#9;&#9;&#9;Refresh the background setting</translation>
+    </message>
+    <message>
+        <source>&#9;&#9;&#9;&#9;刷新垩白设置</source>
+        <translation>&#9;&#9;&#9;&#9;Refresh the chalk setting</translation>
+    </message>
+    <message>
+        <source>Tessivar</source>
+        <translation>Tessivar</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>背景设置</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>垩白设置</source>
+        <translation>Chalk</translation>
+    </message>
+    <message>
+        <source>开始统计</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>RED</translation>
+    </message>
+    <message>
+        <source>BLU</source>
+        <translation>BLU</translation>
+    </message>
+    <message>
+        <source>GRE</source>
+        <translation>GRE</translation>
+    </message>
+    <message>
+        <source>Spin1</source>
+        <translation>Spin1</translation>
+    </message>
+    <message>
+        <source>Spin2</source>
+        <translation>Spin2</translation>
+    </message>
+    <message>
+        <source>Spin3</source>
+        <translation>Spin3</translation>
+    </message>
+    <message>
+        <source>关于 Tessivar(&amp;A)...</source>
+        <translation>&amp;About Tessivar...</translation>
+    </message>
+    <message>
+        <source>Tessivar 垩白度分析系统　　Tessivar 开发者研制</source>
+        <translation>Tessivar chalk degree analysis system    made by the Tessivar developers</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Tessivar 1.0 版</source>
+        <translation>Tessivar 1.0</translation>
+    </message>
+    <message>
+        <source>Tessivar1.0</source>
+        <translation>Tessivar1.0</translation>
+    </message>
+    <message>
+        <source>Tessivar 开发者研制</source>
+        <translation>Made by the Tessivar developers</translation>
+    </message>
+    <message>
+        <source>版权所有 (C) Tessivar 及其开发者</source>
+        <translation>Copyright (C) Tessivar and its developers</translation>
+    </message>
+    <message>
+        <source>感谢参与测试的各稻米品质检测实验室</source>
+        <translation>Thanks to the rice-quality labs that took part in the tests</translation>
+    </message>
+    <message>
+        <source>稻米垩白是衡量稻米品质的重要性状。以往垩白大多凭肉眼观察判断，主观性强，难以做到准确和可重复。本系统读取数字化的米粒图片，快速、客观、准确地测定样品的垩白度，结果与农业标准NY147-88所定义的垩白度一致，可与现行方法的测定结果相互比较。</source>
+        <translation>Chalkiness is a key trait of rice quality. Judged by eye, it is subjective and hard to measure accurately or repeatably. This system reads digitised pictures of grains and measures a sample&apos;s chalk degree quickly, objectively and accurately, as defined by agricultural standard NY147-88, so its results compare with those of the current method.</translation>
+    </message>
+    <message>
+        <source>错误！不能打开文件: &quot;%1&quot;</source>
+        <translation>Error! Cannot open the file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>错误！垩白设置错误，请重新设置！ (background %1 with chalk %2)</source>
+        <translation>Error! Wrong chalk setting, please set it again! (background %1 with chalk %2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Tessivar</name>
+    <message>
+        <source>Try &apos;tessivar-measure --help&apos;.</source>
+        <translation>请运行“tessivar-measure --help”查看用法。</translation>
+    </message>
+    <message>
+        <source>--annotate: cannot create the folder &quot;%1&quot;</source>
+        <translation>--annotate：不能创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>--%1 wants R,G,B with three decimal bytes, not &quot;%2&quot;</source>
+        <translation>--%1 需要 R,G,B 三个十进制字节，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>--annotate: two inputs would both write &quot;%1&quot;</source>
+        <translation>--annotate：两个输入都会写“%1”</translation>
+    </message>
+    <message>
+        <source>--format is csv or text, not &quot;%1&quot;</source>
+        <translation>--format 只能是 csv 或 text，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--jobs wants a whole number of at least 1</source>
+        <translation>--jobs 需要不小于 1 的整数</translation>
+    </message>
+    <message>
+        <source>--lang is zh or en, not &quot;%1&quot;</source>
+        <translation>--lang 只能是 zh 或 en，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>no INPUT given</source>
+        <translation>没有给出输入（INPUT）</translation>
+    </message>
+    <message>
+        <source>错误！垩白设置错误，请重新设置！ (background %1 with chalk %2)</source>
+        <translation>错误！垩白设置错误，请重新设置！（背景 %1，垩白 %2）</translation>
+    </message>
+    <message>
+        <source>Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of saved analysis files (.tvr), exactly as the window would.</source>
+        <translation>测定米粒图片（不以 .tvr 结尾的输入）和已保存的垩白分析文件（.tvr）的垩白度，结果与窗口完全相同。</translation>
+    </message>
+    <message>
+        <source>Accepted background pick of this colour.</source>
+        <translation>以此颜色作为已接受的背景设置。</translation>
+    </message>
+    <message>
+        <source>Accepted chalk pick of this colour.</source>
+        <translation>以此颜色作为已接受的垩白设置。</translation>
+    </message>
+    <message>
+        <source>Output format: csv (default) or text.</source>
+        <translation>输出格式：csv（默认）或 text。</translation>
+    </message>
+    <message>
+        <source>Write the analysis file (.tvr) of each measured picture.</source>
+        <translation>为每张测定的图片写出垩白分析文件（.tvr）。</translation>
+    </message>
+    <message>
+        <source>Write DIR/NAME.png of each input&apos;s canvas at the count.</source>
+        <translation>把每个输入统计时的画面写成 DIR/NAME.png。</translation>
+    </message>
+    <message>
+        <source>Measure up to N inputs at once (default: cores).</source>
+        <translation>同时测定至多 N 个输入（默认：处理器核数）。</translation>
+    </message>
+    <message>
+        <source>Interface language: zh or en (default: the system&apos;s).</source>
+        <translation>界面语言：zh 或 en（默认：跟随系统）。</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Pictures or analysis files.</source>
+        <translation>图片或垩白分析文件。</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2.</source>
+        <translation>不能读取图片“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it cannot be decoded (%1)</source>
+        <translation>无法解码（%1）</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 x %2 pixels; at most %3 pixels are accepted)</source>
+        <translation>图片太大（%1 x %2 像素；至多接受 %3 像素）</translation>
+    </message>
+    <message>
+        <source>the file ends before its pixel rows (the header declares %1 bytes, the file has %2)</source>
+        <translation>文件在像素行之前结束（文件头声明 %1 字节，文件只有 %2 字节）</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Cannot write the analysis file &quot;%1&quot;.</source>
+        <translation>不能写垩白分析文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The analysis file &quot;%1&quot; stores a picture path that is not GB18030.</source>
+        <translation>垩白分析文件“%1”保存的图片路径不是 GB18030 编码。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to measure &quot;%1&quot;.</source>
+        <translation>内存不足，不能测定“%1”。</translation>
+    </message>
+    <message>
+        <source>Cannot write the annotated picture &quot;%1&quot;: not enough memory.</source>
+        <translation>不能写标注图片“%1”：内存不足。</translation>
+    </message>
+    <message>
+        <source>Cannot write the annotated picture &quot;%1&quot;: %2.</source>
+        <translation>不能写标注图片“%1”：%2。</translation>
+    </message>
+</context>
+</TS>
