@@ -20,6 +20,8 @@ QLocale LocaleOf(Language language) {
 }  // namespace
 
 InterfaceTranslation::InterfaceTranslation(Language language) : language_(language) {
+  // Qt's widgets format numbers and dates by the default locale (the file dialog's
+  // columns among them).
   QLocale::setDefault(LocaleOf(language));
   const QString base = QStringLiteral(":/tessivar/translations/") + CatalogName(language);
   programLoaded_ = program_.LoadCatalog(base + QStringLiteral(".qm"), base + QStringLiteral(".ts"));
@@ -35,6 +37,7 @@ InterfaceTranslation::InterfaceTranslation(Language language) : language_(langua
 InterfaceTranslation::~InterfaceTranslation() {
   DropQtCatalog();
   if (programLoaded_) QCoreApplication::removeTranslator(&program_);
+  QLocale::setDefault(previousLocale_);
 }
 
 void InterfaceTranslation::DropQtCatalog() {

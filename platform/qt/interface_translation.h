@@ -3,6 +3,7 @@
 // sets the default locale to match. Texts are then shown through Shown().
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 
 #include "platform/qt/interface_language.h"
@@ -30,6 +31,7 @@ class InterfaceTranslation {
 
  private:
   Language language_;
+  QLocale previousLocale_;
   PatternTranslator program_;
   QTranslator qt_;
   bool programLoaded_ = false;

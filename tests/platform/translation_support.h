@@ -1,0 +1,27 @@
+// What the translation tests share: the program's text constants read from their
+// headers, and a test for Chinese characters left in a text.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace tessivar::platform::qt::translation_testing {
+
+struct TextConstant {
+  std::string name;
+  // The constant's bytes, as the compiler makes them from its literals.
+  std::string bytes;
+};
+
+// Every `inline constexpr std::string_view kName = "...";` of the header at `path`,
+// adjacent literals joined and escapes decoded as C++ does.
+std::vector<TextConstant> ReadTextConstants(const std::string& path);
+
+// The headers under ui/ that hold the window's texts: texts.h and any other *texts.h.
+std::vector<std::string> TextHeaders();
+
+// True when `text` holds a Han character or CJK punctuation (full-width forms included).
+bool HasChinese(const QString& text);
+
+}  // namespace tessivar::platform::qt::translation_testing
