@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>刷新背景设置</source>
-        <translation>Refresh background</translation>
+        <translation>Refresh bkgd</translation>
     </message>
     <message>
         <source>刷新垩白设置</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>打开图片</source>
-        <translation>Open picture</translation>
+        <translation>Open BMP</translation>
     </message>
     <message>
         <source>打开文件</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>背景设置</source>
-        <translation>Background</translation>
+        <translation>Set bkgd</translation>
     </message>
     <message>
         <source>垩白设置</source>
-        <translation>Chalk</translation>
+        <translation>Set chalk</translation>
     </message>
     <message>
         <source>开始统计</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>感谢参与测试的各稻米品质检测实验室</source>
-        <translation>Thanks to the rice-quality labs that took part in the tests</translation>
+        <translation>Thanks to the rice-quality labs that helped test it</translation>
     </message>
     <message>
         <source>稻米垩白是衡量稻米品质的重要性状。以往垩白大多凭肉眼观察判断，主观性强，难以做到准确和可重复。本系统读取数字化的米粒图片，快速、客观、准确地测定样品的垩白度，结果与农业标准NY147-88所定义的垩白度一致，可与现行方法的测定结果相互比较。</source>

@@ -10,11 +10,14 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/picture_file_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/translation_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp)
 target_compile_definitions(tessivar_window_tests
   PRIVATE TESSIVAR_UI_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/ui"
-          TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
+          TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples"
+          TESSIVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_libraries(tessivar_window_tests
   PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest)
 tessivar_warnings(tessivar_window_tests)
