@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>&#9;&#9;&#9;&#9;将图片文件路径名和背景设置、垩白设置、统计结果保存为文件</source>
-        <translation>&#9;&#9;&#9;&#9;Save the picture&apos;s path, the background and chalk settings and the result to a file</translation>
+        <translation>&#9;&#9;&#9;&#9;Save picture path, settings and result to a file</translation>
     </message>
     <message>
         <source>&#9;&#9;&#9;&#9;打开一个已经统计过的垩白分析文件</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>&#9;&#9;&#9;&#9;根据背景和垩白设置，统计垩白比例</source>
-        <translation>&#9;&#9;&#9;&#9;Count the chalk proportion from the background and chalk settings</translation>
+        <translation>&#9;&#9;&#9;&#9;Count the chalk proportion from both settings</translation>
     </message>
     <message>
         <source>&#9;&#9;&#9;&#9;可以手工修改背景的红色值</source>

@@ -4,12 +4,26 @@ add_test(NAME tessivar_desktop_screenshot
           ${CMAKE_BINARY_DIR}/screenshots/main-window.png)
 # Two xvfb-run -a started at once can pick the same display.
 set_tests_properties(tessivar_desktop_screenshot PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
+# The window, its About box and its Help box in each interface language.
+foreach(lang zh en)
+  add_test(NAME tessivar_desktop_screenshot_${lang}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/screenshot_test.sh $<TARGET_FILE:tessivar>
+            ${CMAKE_BINARY_DIR}/screenshots/main-window-${lang}.png ${lang})
+  set_tests_properties(tessivar_desktop_screenshot_${lang}
+    PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
+endforeach()
 # The typical run of the real program under Xvfb with real pointer input, checked
 # against tessivar-measure; its screenshot after the count stays in the build folder.
 if(TARGET tessivar-measure)
   add_test(NAME tessivar_desktop_workflow
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>
             $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
-            ${CMAKE_BINARY_DIR}/screenshots/workflow.png)
+            ${CMAKE_BINARY_DIR}/screenshots/workflow.png zh)
   set_tests_properties(tessivar_desktop_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
+  # The same run in English: the saved line does not change, the window shows English.
+  add_test(NAME tessivar_desktop_workflow_en
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>
+            $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
+            ${CMAKE_BINARY_DIR}/screenshots/workflow-en.png en)
+  set_tests_properties(tessivar_desktop_workflow_en PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()

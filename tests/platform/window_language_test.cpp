@@ -16,7 +16,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -47,19 +49,28 @@ QString WithoutMnemonic(QString text) {
   return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
+// The width of a line edit's text as it lays it out: tabs reach the next stop of the
+// layout's default distance, so the hints' four leading tabs take room too.
+int LaidOutWidth(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return static_cast<int>(std::ceil(line.naturalTextWidth()));
+}
+
 // By how many pixels the widget's text runs beyond the room its size gives it; 0 when it
-// fits. The leading tabs of the hints are the program's own in both languages and left
-// out.
+// fits.
 int Overflow(const QWidget* widget) {
   const QFontMetrics metrics = widget->fontMetrics();
   int needed = 0;
-  int room = widget->width();
+  const int room = widget->width();
   if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
     needed = metrics.horizontalAdvance(WithoutMnemonic(button->text())) + 2 * kButtonSideRoom;
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
     const int frame =
         edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    needed = metrics.horizontalAdvance(edit->text().trimmed()) + 2 * (frame + kEditSideRoom);
+    needed = LaidOutWidth(edit->text(), edit->font()) + 2 * (frame + kEditSideRoom);
   } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
     if (label->text().isEmpty()) return 0;
     if (label->wordWrap()) return std::max(0, label->heightForWidth(room) - label->height());

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts the real program in a virtual X display, grabs its window into a PNG that
 # stays for a person to look at, checks the picture's size and that it is not blank,
-# then presses Esc and checks that the program ends.
-#   screenshot_test.sh <path of tessivar> <path of the PNG to write>
+# then presses Esc and checks that the program ends. With a language, the program runs
+# with --lang and the About and Help boxes are grabbed too, beside the PNG
+# (NAME-about.png, NAME-help.png).
+#   screenshot_test.sh <path of tessivar> <path of the PNG to write> [zh|en]
 set -euo pipefail
 exe=$1
 out=$2
+lang=${3:-}
 mkdir -p "$(dirname "$out")"
-rm -f "$out"
+rm -f "$out" "${out%.png}-about.png" "${out%.png}-help.png"
 
 # 96 dots per inch pins the font: the 9-point face is 12 pixels high and its letters
 # average 6 pixels, so 503 x 345 dialog units are 755 x 518 pixels.
@@ -18,13 +21,34 @@ inner=$(cat <<'INNER'
 set -euo pipefail
 exe=$1
 out=$2
-"$exe" &
+lang=$3
+if [ -n "$lang" ]; then "$exe" --lang "$lang" & else "$exe" & fi
 pid=$!
 id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
 # Give the first paint time to finish.
 sleep 1
 kill -0 "$pid"
 import -window "$id" "$out"
+# The About and Help buttons' centres (dialog units times 1.5 pixels); each box is the
+# one visible window besides the main one, and Enter presses its OK button.
+grab_box() {
+  xdotool mousemove --window "$id" 31 "$1" click 1
+  box=
+  for _ in $(seq 1 50); do
+    box=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$id" | tail -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || { echo "no box came up" >&2; exit 1; }
+  sleep 1
+  import -window "$box" "$2"
+  xdotool windowfocus --sync "$box" key Return
+  sleep 0.5
+}
+if [ -n "$lang" ]; then
+  grab_box 457 "${out%.png}-about.png"
+  grab_box 480 "${out%.png}-help.png"
+fi
 xdotool windowfocus --sync "$id" key Escape
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -37,7 +61,7 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 INNER
 )
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$out"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$out" "$lang"
 
 read -r width height colours deviation < <(
   convert "$out" -format '%w %h %k %[fx:standard_deviation]\n' info:)

@@ -3,13 +3,15 @@
 # open a picture, pick the background and the chalk where the program put the pointer,
 # count, save. The line the window saved must equal the one tessivar-measure computes
 # for that picture and the two picked colours; the screenshot after the count stays for
-# a person to look at.
-#   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write>
+# a person to look at. With a language the program runs with --lang; the saved line is
+# the same GBK line in every language.
+#   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write> [zh|en]
 set -euo pipefail
 exe=$1
 measure=$2
 picture=$3
 out=$4
+lang=${5:-}
 mkdir -p "$(dirname "$out")"
 rm -f "$out"
 work=$(mktemp -d)
@@ -42,7 +44,8 @@ set -euo pipefail
 exe=$1
 work=$2
 out=$3
-"$exe" &
+lang=$4
+if [ -n "$lang" ]; then "$exe" --lang "$lang" & else "$exe" & fi
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
 sleep 1
@@ -95,7 +98,7 @@ done
 if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" >&2; exit 1; fi
 INNER
 )
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$lang"
 
 echo "screenshot: $out"
 # On X11 the pointer lands on the seed: window origin + picture origin + seed.
