@@ -12,6 +12,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/report.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
+                      tessivar_translation
                       tessivar::file tessivar::core Qt6::Core Qt6::Gui)
 tessivar_warnings(tessivar_measure)
 

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "platform/qt/code_page.h"
+#include "platform/qt/shown_text.h"
 #include "ui/texts.h"
 
 namespace tessivar::measure {
@@ -23,6 +24,8 @@ const QCommandLineOption kAnnotate(QStringLiteral("annotate"),
                                    "DIR");
 const QCommandLineOption kJobs(QStringLiteral("jobs"),
                                "Measure up to N inputs at once (default: cores).", "N");
+const QCommandLineOption kLang(QStringLiteral("lang"),
+                               "Interface language: zh or en (default: the system's).", "LANG");
 const QCommandLineOption kHelp(QStringList{"h", "help"}, "Show this help.");
 const QCommandLineOption kVersion(QStringLiteral("version"), "Show the version.");
 
@@ -49,6 +52,12 @@ QString DescribePicks(const Picks& picks) {
   return QStringLiteral("background %1 with chalk %2")
       .arg(DescribeColor(picks.background.value_or(core::kResetBackground.color)),
            DescribeColor(picks.chalk.value_or(core::kResetChalk.color)));
+}
+
+// The option with its description in the interface language, for the help text.
+QCommandLineOption Described(QCommandLineOption option) {
+  option.setDescription(platform::qt::Shown(option.description()));
+  return option;
 }
 
 CommandLine UsageError(const QString& error) {
@@ -113,11 +122,15 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
 
 CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
+  parser.setApplicationDescription(platform::qt::Shown(
       "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
-      "saved analysis files (.tvr), exactly as the window would.");
-  parser.addOptions({kBackground, kChalk, kFormat, kSave, kAnnotate, kJobs, kHelp, kVersion});
-  parser.addPositionalArgument("INPUT", "Pictures or analysis files.", "INPUT...");
+      "saved analysis files (.tvr), exactly as the window would."));
+  for (const QCommandLineOption& option :
+       {kBackground, kChalk, kFormat, kSave, kAnnotate, kJobs, kLang, kHelp, kVersion}) {
+    parser.addOption(Described(option));
+  }
+  parser.addPositionalArgument("INPUT", platform::qt::Shown("Pictures or analysis files."),
+                               "INPUT...");
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
   CommandLine line;
   if (parser.isSet(kHelp)) {

@@ -9,6 +9,9 @@
 #include "app/measure/command_line.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
+#include "platform/qt/interface_language.h"
+#include "platform/qt/interface_translation.h"
+#include "platform/qt/shown_text.h"
 
 namespace {
 
@@ -21,15 +24,17 @@ void Print(const std::string& text) {
 }
 
 int UsageError(const QString& error) {
-  std::fprintf(stderr, "tessivar-measure: %s\nTry 'tessivar-measure --help'.\n",
-               error.toUtf8().constData());
+  using tessivar::platform::qt::Shown;
+  std::fprintf(stderr, "tessivar-measure: %s\n%s\n", Shown(error).toUtf8().constData(),
+               Shown(QStringLiteral("Try 'tessivar-measure --help'.")).toUtf8().constData());
   return kExitUsage;
 }
 
 int Measure(const tessivar::measure::CommandLine& line) {
   using namespace tessivar::measure;
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
-    return UsageError("--annotate: cannot create the folder \"" + *line.options.annotateDir + "\"");
+    return UsageError(QStringLiteral("--annotate: cannot create the folder \"%1\"")
+                          .arg(*line.options.annotateDir));
   }
   const bool csv = line.format == OutputFormat::kCsv;
   if (csv) Print(CsvHeader());
@@ -52,9 +57,17 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("tessivar-measure");
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
+  // The language first, so that the parser's own messages are in it too.
+  const tessivar::platform::qt::LanguageChoice language = tessivar::platform::qt::ChooseLanguage(
+      QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+  tessivar::platform::qt::InterfaceTranslation translation(language.language);
+  if (!language.error.isEmpty()) return UsageError(language.error);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const tessivar::measure::CommandLine line =
       tessivar::measure::ParseCommandLine(QCoreApplication::arguments(), cores);
+  // Reasons Qt gives for a failed input go into the CSV, which must not depend on the
+  // language; the parser was the last to need Qt's own catalog.
+  translation.DropQtCatalog();
   switch (line.action) {
     case Action::kHelp:
       Print(line.help.toStdString() + (line.help.endsWith('\n') ? "" : "\n"));

@@ -2,6 +2,7 @@
 
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
+#include "platform/qt/shown_text.h"
 
 namespace tessivar::measure {
 std::string CsvField(std::string_view field) {
@@ -35,9 +36,9 @@ std::string CsvRow(const InputResult& result) {
 }
 
 std::string TextLine(const InputResult& result) {
-  const std::string detail = result.error.isEmpty() ? platform::qt::GbkToUtf8(result.resultLine)
-                                                    : platform::qt::ToUtf8(result.error);
-  return platform::qt::ToUtf8(result.input) + '\t' + detail + '\n';
+  const QString detail = result.error.isEmpty() ? platform::qt::ShownFromGbk(result.resultLine)
+                                                : platform::qt::Shown(result.error);
+  return platform::qt::ToUtf8(result.input) + '\t' + platform::qt::ToUtf8(detail) + '\n';
 }
 
 }  // namespace tessivar::measure

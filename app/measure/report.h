@@ -20,7 +20,8 @@ std::string CsvHeader();
 // One record, CRLF-terminated; empty counts and the reason for a failed input.
 std::string CsvRow(const InputResult& result);
 
-// The input's name, a tab and the result line in UTF-8 (or the reason), and LF.
+// The input's name, a tab and the result line (or the reason) in the interface language
+// as UTF-8, and LF. The CSV is the same in every language.
 std::string TextLine(const InputResult& result);
 
 }  // namespace tessivar::measure

@@ -26,9 +26,16 @@ struct ToolRun {
   std::string err;
 };
 
-ToolRun RunTool(const QStringList& arguments, const QString& workingDirectory = QString()) {
+// Runs the tool with LANG set to `locale` and no other locale variable, so the language
+// is the one the test expects whatever the machine's.
+ToolRun RunTool(const QStringList& arguments, const QString& workingDirectory = QString(),
+                const QString& locale = QStringLiteral("zh_CN.UTF-8")) {
   QProcess process;
   if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(variable);
+  environment.insert(QStringLiteral("LANG"), locale);
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TESSIVAR_MEASURE_EXE), arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -162,7 +169,7 @@ TEST_F(MeasureToolTest, UsageErrorsStopBeforeAnyInput) {
       {{"--jobs", "0", picture}, "--jobs"},
       {{"--jobs", "many", picture}, "--jobs"},
       {{"--no-such-option", picture}, "no-such-option"},
-      {{}, "no INPUT"},
+      {{}, "INPUT"},
       {{"--annotate", dir_.path(), picture, dir_.filePath("sub/../ok.bmp")}, "--annotate"},
   };
   for (const Case& c : cases) {
@@ -192,6 +199,87 @@ TEST_F(MeasureToolTest, SavedAnalysisOfARelativeNameStoresTheAbsolutePath) {
   EXPECT_EQ(record->resultLine, core::ResultLine(count));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
             (QStringList{QStringLiteral("第1批.bmp"), QStringLiteral("第1批.tvr")}));
+}
+
+TEST_F(MeasureToolTest, TextAndMessagesFollowTheLanguageTheCsvDoesNot) {
+  const Picks picks{core::MakeColorWord(20, 20, 20), core::MakeColorWord(200, 200, 200)};
+  core::ChalkCount count;
+  const QString good = Picture(QStringLiteral("a.bmp"), 3, picks, count);
+  const QString missing = dir_.filePath(QStringLiteral("missing.bmp"));
+  const QStringList inputs{"--background", "20,20,20", "--chalk", "200,200,200", good, missing};
+  const std::string figures[] = {std::to_string(count.grainPixels),
+                                 std::to_string(count.chalkPixels),
+                                 core::FormatFixed3(core::ChalkDegree(count), 5)};
+  const std::string english =
+      good.toStdString() + "\tGrain: " + figures[0] + " units, chalk: " + figures[1] +
+      " units, chalk degree: " + figures[2] + "%!\n" + missing.toStdString() +
+      "\tCannot load the picture \"" + missing.toStdString() + "\": the file does not exist.\n";
+  const std::string chinese = good.toStdString() + "\t米粒共： " + figures[0] + " 单位,垩白共： " +
+                              figures[1] + " 单位,垩白度为： " + figures[2] + "%！\n" +
+                              missing.toStdString() + "\t不能读取图片“" + missing.toStdString() +
+                              "”：文件不存在。\n";
+  struct Case {
+    const char* name;
+    QStringList lang;
+    QString locale;
+    const std::string& text;
+  };
+  const Case cases[] = {
+      {"LANG Chinese", {}, "zh_CN.UTF-8", chinese},
+      {"LANG English", {}, "en_GB.UTF-8", english},
+      {"--lang en over a Chinese LANG", {"--lang", "en"}, "zh_CN.UTF-8", english},
+      {"--lang=zh over C", {"--lang=zh"}, "C", chinese},
+  };
+  std::string firstCsv;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun text = RunTool(c.lang + QStringList{"--format", "text"} + inputs, {}, c.locale);
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.out, c.text);
+    const ToolRun csv = RunTool(c.lang + inputs, {}, c.locale);
+    EXPECT_EQ(csv.exitCode, 1);
+    if (firstCsv.empty()) firstCsv = csv.out;
+    EXPECT_EQ(csv.out, firstCsv);
+  }
+  // The CSV keeps the reason as the tool writes it, in no translation.
+  EXPECT_NE(firstCsv.find("the file does not exist"), std::string::npos) << firstCsv;
+}
+
+TEST_F(MeasureToolTest, UsageErrorsAndHelpAreInTheLanguage) {
+  core::ChalkCount unused;
+  const QString picture = Picture(QStringLiteral("ok.bmp"), 4, {}, unused);
+  struct Case {
+    QStringList arguments;
+    QString locale;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--background", "91,0,0", picture},
+       "en_US.UTF-8",
+       "Error! Wrong chalk setting, please set it again! (background 91,0,0 with chalk "
+       "255,255,255)\nTry 'tessivar-measure --help'."},
+      {{"--background", "91,0,0", picture},
+       "zh_CN.UTF-8",
+       "错误！垩白设置错误，请重新设置！（背景 91,0,0，垩白 255,255,255）"},
+      {{"--format", "xml", picture}, "zh_CN.UTF-8", "--format 只能是 csv 或 text，而不是“xml”"},
+      {{"--format", "xml", picture}, "en_US.UTF-8", "--format is csv or text, not \"xml\""},
+      // Qt's own message in Qt's own Chinese.
+      {{"--no-such-option", picture}, "zh_CN.UTF-8", "未知选项“no-such-option”。"},
+      {{"--lang", "fr", picture}, "en_US.UTF-8", "--lang is zh or en, not \"fr\""},
+      {{"--lang", "fr", picture}, "zh_CN.UTF-8", "--lang 只能是 zh 或 en，而不是“fr”"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString() + " under " + c.locale.toStdString());
+    const ToolRun run = RunTool(c.arguments, {}, c.locale);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  const ToolRun help = RunTool({"--help"}, {}, QStringLiteral("zh_CN.UTF-8"));
+  EXPECT_NE(help.out.find("--save-analysis       为每张测定的图片写出垩白分析文件（.tvr）。"),
+            std::string::npos)
+      << help.out;
+  EXPECT_NE(help.out.find("选项："), std::string::npos);
 }
 
 TEST_F(MeasureToolTest, HelpAndVersionSucceed) {
