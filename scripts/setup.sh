@@ -7,6 +7,7 @@ packages=(
   build-essential g++ clang cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-arphic-uming
   xvfb xauth xdotool x11-utils imagemagick python3
 )
