@@ -1,7 +1,9 @@
 #include "platform/qt/pattern_translator.h"
 
 #include <QFile>
+#include <QStringView>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace tessivar::platform::qt {
 namespace {
@@ -29,9 +31,27 @@ QList<CatalogEntry> ReadCatalogSources(const QString& tsPath) {
   return entries;
 }
 
+bool HoldsChinese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x9FFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsPlaceholderAt(const QString& text, qsizetype i) {
   return text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
          text[i + 1] <= QLatin1Char('9');
+}
+
+bool HoldsPlaceholder(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsPlaceholderAt(text, i)) return true;
+  }
+  return false;
 }
 
 // The source as an anchored expression, each placeholder a capture; nothing for a source
@@ -64,12 +84,18 @@ std::optional<std::pair<QRegularExpression, QList<int>>> PatternOf(const QString
 bool PatternTranslator::LoadCatalog(const QString& qmPath, const QString& tsPath) {
   if (!load(qmPath)) return false;
   patterns_.clear();
+  pieces_.clear();
   for (const CatalogEntry& entry : ReadCatalogSources(tsPath)) {
     if (auto pattern = PatternOf(entry.source)) {
       patterns_.append(
           {entry.context, entry.source, std::move(pattern->first), std::move(pattern->second)});
+    } else if (HoldsChinese(entry.source) && !HoldsPlaceholder(entry.source)) {
+      pieces_.append({entry.context, entry.source});
     }
   }
+  std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) {
+    return a.source.size() > b.source.size();
+  });
   return true;
 }
 
@@ -77,14 +103,43 @@ QString PatternTranslator::translate(const char* context, const char* sourceText
                                      const char* disambiguation, int n) const {
   QString found = QTranslator::translate(context, sourceText, disambiguation, n);
   if (!found.isEmpty() || sourceText == nullptr) return found;
-  const QString text = QString::fromUtf8(sourceText);
   const QString contextName = QString::fromUtf8(context);
+  const QString text = QString::fromUtf8(sourceText);
+  found = TranslateWhole(contextName, text);
+  return found.isEmpty() ? TranslatePieces(contextName, text) : found;
+}
+
+QString PatternTranslator::TranslateWhole(const QString& context, const QString& text) const {
+  const QByteArray contextBytes = context.toUtf8();
+  const QString found = QTranslator::translate(contextBytes.constData(), text.toUtf8().constData());
+  if (!found.isEmpty()) return found;
   for (const Pattern& pattern : patterns_) {
-    if (pattern.context != contextName) continue;
+    if (pattern.context != context) continue;
     const QRegularExpressionMatch match = pattern.match.match(text);
     if (match.hasMatch()) return TranslatePattern(pattern, match);
   }
   return {};
+}
+
+QString PatternTranslator::TranslatePieces(const QString& context, const QString& text) const {
+  if (!HoldsChinese(text)) return {};
+  const QByteArray contextBytes = context.toUtf8();
+  QString translated;
+  bool any = false;
+  for (qsizetype i = 0; i < text.size();) {
+    const auto piece = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) {
+      return p.context == context && QStringView(text).mid(i).startsWith(p.source);
+    });
+    if (piece == pieces_.end()) {
+      translated += text[i++];
+      continue;
+    }
+    translated +=
+        QTranslator::translate(contextBytes.constData(), piece->source.toUtf8().constData());
+    i += piece->source.size();
+    any = true;
+  }
+  return any ? translated : QString();
 }
 
 QString PatternTranslator::TranslatePattern(const Pattern& pattern,
@@ -93,12 +148,12 @@ QString PatternTranslator::TranslatePattern(const Pattern& pattern,
   const QString translation =
       QTranslator::translate(context.constData(), pattern.source.toUtf8().constData());
   if (translation.isEmpty()) return {};
-  // Data that is itself a known text is translated too; a capture is always shorter than
-  // the text, so this ends.
+  // Data that is itself a known text is translated too, but never piece by piece: a
+  // path may hold a known word. A capture is always shorter than the text, so this ends.
   QString data[10];
   for (qsizetype i = 0; i < pattern.placeholders.size(); ++i) {
     const QString captured = found.captured(static_cast<int>(i + 1));
-    const QString inner = translate(context.constData(), captured.toUtf8().constData());
+    const QString inner = TranslateWhole(pattern.context, captured);
     data[pattern.placeholders[i]] = inner.isEmpty() ? captured : inner;
   }
   // One pass, so data holding "%1" is never substituted again.

@@ -1,7 +1,9 @@
-// A Qt translator for the program's texts that also translates texts composed of a known
-// text and data: a result line with its figures, a message with a path. Such texts have
-// entries whose source holds %1, %2, ... where the data goes; the data is kept, and
-// translated in turn when it is itself a known text.
+// A Qt translator for the program's texts that also translates texts composed of known
+// texts and data. A composed text of a fixed shape (a result line with its figures, a
+// message with a path) has an entry whose source holds %1, %2, ... where the data goes;
+// the data is kept, and translated in turn when it is itself a known text. Any other text
+// that holds Chinese is translated piece by piece: every known Chinese text in it (the
+// longest first) becomes its translation, and what lies between (figures) stays.
 #pragma once
 
 #include <QList>
@@ -29,9 +31,19 @@ class PatternTranslator : public QTranslator {
     QList<int> placeholders;
   };
 
+  struct Piece {
+    QString context;
+    QString source;
+  };
+
+  // The entry of `text` itself, or of a pattern it matches; empty when neither.
+  QString TranslateWhole(const QString& context, const QString& text) const;
   QString TranslatePattern(const Pattern& pattern, const QRegularExpressionMatch& found) const;
+  QString TranslatePieces(const QString& context, const QString& text) const;
 
   QList<Pattern> patterns_;
+  // Known texts that hold Chinese and no placeholder, the longest first.
+  QList<Piece> pieces_;
 };
 
 }  // namespace tessivar::platform::qt

@@ -140,6 +140,16 @@ TEST(TranslationCoverage, ComposedWindowTextsShowInEnglish) {
        QStringLiteral(" Error! Cannot save the file: /tmp/%1.tvr")},
       {"replace question", "/data/a.tvr" + std::string(ui::texts::kAskReplaceFile),
        QStringLiteral("/data/a.tvr already exists. Replace it?")},
+      {"a path in a message is data, also where it holds a known word",
+       std::string(ui::texts::kMsgCannotLoadPicture) + "/data/\xB1\xA3\xB4\xE6.bmp",
+       QStringLiteral(" Error! Cannot open the picture file: /data/保存.bmp")},
+      {"known pieces with figures between them",
+       std::string(ui::texts::kStatusCount) + " 12 " + std::string(ui::texts::kButtonSave),
+       QStringLiteral("Count the chalk degree 12 Save")},
+      {"the longest known piece wins",
+       std::string(ui::texts::kButtonRefreshBackground) + " 3 " +
+           std::string(ui::texts::kButtonBackgroundSetting),
+       QStringLiteral("Refresh bkgd 3 Set bkgd")},
       {"a number is data", "12345", QStringLiteral("12345")},
       {"a path alone is data", path, QStringLiteral("/data/样品.bmp")},
   };
