@@ -1,9 +1,13 @@
 #include "tests/platform/translation_support.h"
 
+#include <QStringDecoder>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "platform/qt/code_page.h"
 
 namespace tessivar::platform::qt::translation_testing {
 namespace {
@@ -68,11 +72,24 @@ std::vector<TextConstant> ReadTextConstants(const std::string& path) {
 
 std::vector<std::string> TextHeaders() {
   std::vector<std::string> headers;
-  for (const auto& entry : std::filesystem::directory_iterator(TESSIVAR_SOURCE_DIR "/ui")) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() >= 7 && name.ends_with("texts.h")) headers.push_back(entry.path().string());
+  for (const char* module : {"ui", "report"}) {
+    const std::filesystem::path folder = std::filesystem::path(TESSIVAR_SOURCE_DIR) / module;
+    if (!std::filesystem::is_directory(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().ends_with("texts.h")) {
+        headers.push_back(entry.path().string());
+      }
+    }
   }
+  std::sort(headers.begin(), headers.end());
   return headers;
+}
+
+QString DecodedText(const std::string& bytes) {
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString text =
+      utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return utf8.hasError() ? platform::qt::FromGbk(bytes) : text;
 }
 
 bool HasChinese(const QString& text) {
