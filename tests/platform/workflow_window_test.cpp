@@ -28,8 +28,9 @@ std::string LittleEndian(std::uint32_t value) {
   return bytes;
 }
 
-// What the core gives for the same run: the passes of Open picture, a pick of the colour
-// under each seed as the canvas then shows it, the passes after each pick and the count.
+// What the core gives for the same run: the passes of Open picture, a pick of the
+// picture's own colour under each seed found in the picture beneath the marks, the passes
+// after each pick and the count over the marked canvas.
 struct CoreRun {
   core::ColorWord background = 0;
   core::ColorWord chalk = 0;
@@ -40,17 +41,17 @@ struct CoreRun {
 CoreRun RunCore(const QString& path) {
   CoreRun run;
   run.canvas = std::move(*LoadPicture(path).canvas);
+  const core::PictureCanvas loaded = *core::PictureCanvas::CopyOf(run.canvas);
   core::AnalysisState state;
   (void)core::DrawGrainOutline(state, run.canvas);
   state.chalk.hi = state.chalk.mid = state.chalk.lo = core::kPictureOpenChalkThreshold;
   (void)core::DrawChalkOutline(state, run.canvas);
-  const core::PicturePoint dark =
-      core::FindSeedPixel(run.canvas, core::SeedKind::kBackground).point;
-  run.background = run.canvas.Get(dark.x, dark.y);
+  const core::PicturePoint dark = core::FindSeedPixel(loaded, core::SeedKind::kBackground).point;
+  run.background = loaded.Get(dark.x, dark.y);
   state.background = core::SplitBackground(run.background);
   (void)core::DrawGrainOutline(state, run.canvas);
-  const core::PicturePoint bright = core::FindSeedPixel(run.canvas, core::SeedKind::kChalk).point;
-  run.chalk = run.canvas.Get(bright.x, bright.y);
+  const core::PicturePoint bright = core::FindSeedPixel(loaded, core::SeedKind::kChalk).point;
+  run.chalk = loaded.Get(bright.x, bright.y);
   state.chalk = core::SplitChalk(run.chalk);
   (void)core::DrawChalkOutline(state, run.canvas);
   run.resultLine = core::ResultLine(*core::CountChalk(state, run.canvas));
