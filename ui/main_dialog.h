@@ -54,7 +54,7 @@ class MainDialog : public platform::WindowEvents {
   // Switches the analysis controls together; the file, About, Help and Close buttons
   // are never switched.
   void EnableGroup(bool on);
-  // Paints a swatch's interior with `color`; a repaint of the window clears it.
+  // Paints a swatch's interior with `color` and its numbers; the fill stays across repaints.
   void FillSwatch(platform::ControlId swatch, core::ColorWord color);
 
   // Sets the arrow pointer and clears `busy`.

@@ -2,9 +2,11 @@
 // real clicks where the pointer was placed, count, save, and open the saved file again.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QStringEncoder>
 
@@ -13,6 +15,7 @@
 #include "core/result_line.h"
 #include "core/seed_search.h"
 #include "platform/qt/code_page.h"
+#include "platform/qt/swatch.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
 
@@ -168,6 +171,43 @@ TEST_F(TypicalRunTest, TheNextTickShowsTheHintOfTheButtonClicked) {
   EXPECT_TRUE(QTest::qWaitFor(
       [status] { return status->text() == QStringLiteral("\t\t\t\t设置垩白颜色"); }, 1000))
       << status->text().toStdString();
+}
+
+TEST_F(TypicalRunTest, TheResultStaysSelectedWhileTheHintsTickAndCanBeCopied) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  Press(ui::kStartStatisticsButton);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  const QString line = result->text();
+  ASSERT_TRUE(line.startsWith(QStringLiteral("米粒共： ")));
+  result->setFocus();
+  result->selectAll();
+  // A few ticks of the hint timer, each pushing every field.
+  const auto status = qobject_cast<QLineEdit*>(window.Control(ui::kStatusLine));
+  status->setText(QString());
+  ASSERT_TRUE(QTest::qWaitFor([status] { return !status->text().isEmpty(); }, 1000));
+  QTest::qWait(450);
+  EXPECT_EQ(result->selectedText(), line);
+  result->copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+}
+
+TEST_F(TypicalRunTest, OpenFileShowsBothSwatchesWithTheirNumbers) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  PickAtPointer(ui::kBackgroundSettingButton);
+  AnswerFileDialog(scratch.filePath(QStringLiteral("two")));
+  Press(ui::kSaveButton);
+  OpenPicture(window_testing::TwoGrainsPath());
+  AnswerFileDialog(scratch.filePath(QStringLiteral("two.tvr")));
+  Press(ui::kOpenFileButton);
+  // The file dialog closing repaints the window; the fills stay. The background is the
+  // fixture's (12, 12, 12), the chalk word still the white of Open picture.
+  QCoreApplication::processEvents();
+  auto* background = qobject_cast<Swatch*>(window.Control(ui::kBackgroundSwatch));
+  auto* chalk = qobject_cast<Swatch*>(window.Control(ui::kChalkSwatch));
+  EXPECT_EQ(background->FillColor(), QColor(12, 12, 12));
+  EXPECT_EQ(background->Numbers(), QStringLiteral("12,12,12"));
+  EXPECT_EQ(chalk->FillColor(), QColor(255, 255, 255));
+  EXPECT_EQ(chalk->Numbers(), QStringLiteral("255,255,255"));
 }
 
 TEST_F(TypicalRunTest, TheFocusStaysOnTheButtonAcrossTheDisabledPass) {
