@@ -14,9 +14,12 @@ QColor TextColourOn(const QColor& fill) {
   return brightness >= 128 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-// The widget's font, made smaller until `text` fits `width`.
-QFont FittingFont(QFont font, const QString& text, int width) {
-  int size = QFontInfo(font).pixelSize();
+// A plain sans face (the dialog's Song face draws its commas like full stops), made
+// smaller until `text` fits `width`.
+QFont FittingFont(const QString& text, int width, int startPixelSize) {
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  int size = startPixelSize;
   font.setPixelSize(size);
   while (size > kSmallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > width) {
     font.setPixelSize(--size);
@@ -54,7 +57,7 @@ void Swatch::paintEvent(QPaintEvent* event) {
   const QRect inside = FillRect();
   painter.fillRect(inside, *fill_);
   const QString numbers = Numbers();
-  painter.setFont(FittingFont(font(), numbers, inside.width() - 2));
+  painter.setFont(FittingFont(numbers, inside.width() - 2, QFontInfo(font()).pixelSize()));
   painter.setPen(TextColourOn(*fill_));
   painter.drawText(inside, Qt::AlignCenter, numbers);
 }
