@@ -64,10 +64,10 @@ void BusyInput::Leave() {
 
 bool BusyInput::eventFilter(QObject* watched, QEvent* event) {
   if (IsUserInput(event->type())) return true;
-  // A tick of the hint timer or the close box would run a handler inside the pass.
   if (window_ == nullptr) return false;
+  // A tick of the hint timer or the close box would run a handler inside the pass. The
+  // close box reaches the window system's window first, then the dialog.
   if (watched == window_ && event->type() == QEvent::Timer) return true;
-  // The close box reaches the window system's window first, then the dialog.
   if ((watched == window_ || watched == window_->windowHandle()) &&
       event->type() == QEvent::Close) {
     return true;

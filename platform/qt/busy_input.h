@@ -22,7 +22,6 @@ class BusyInput : public QObject {
   // Drops the input that came while busy, then takes input again and drops the wait
   // pointer. Nothing when not busy.
   void Leave();
-  bool Busy() const { return busy_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
