@@ -18,12 +18,18 @@ if(TARGET tessivar-measure)
   add_test(NAME tessivar_desktop_workflow
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>
             $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
-            ${CMAKE_BINARY_DIR}/screenshots/workflow.png zh)
+            ${CMAKE_BINARY_DIR}/screenshots/workflow.png move zh)
   set_tests_properties(tessivar_desktop_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
   # The same run in English: the saved line does not change, the window shows English.
   add_test(NAME tessivar_desktop_workflow_en
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>
             $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
-            ${CMAKE_BINARY_DIR}/screenshots/workflow-en.png en)
+            ${CMAKE_BINARY_DIR}/screenshots/workflow-en.png move en)
   set_tests_properties(tessivar_desktop_workflow_en PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
+  # The lazy run on the real photograph: both picks where the program put the pointer.
+  add_test(NAME tessivar_desktop_lazy_workflow
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>
+            $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/single-grain.bmp
+            ${CMAKE_BINARY_DIR}/screenshots/workflow-single-grain.png lazy zh)
+  set_tests_properties(tessivar_desktop_lazy_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()
