@@ -199,6 +199,8 @@ TEST(WindowLanguage, AnAnalysisFileSavedUnderEnglishIsTheOneSavedUnderChinese) {
               language == Language::kEnglish
                   ? QStringLiteral("Grain: 2764 units, chalk: 280 units, chalk degree: 10.130%!")
                   : QStringLiteral("米粒共： 2764 单位,垩白共： 280 单位,垩白度为： 10.130%！"));
+    // After a count, what the count adds to the window is in the language and fits too.
+    ExpectTextsFit(in.window, language);
     in.Press(ui::kRefreshBackgroundButton);
     const QString first = scratch.filePath(name + QStringLiteral("-first.tvr"));
     saved[language] = in.SaveAs(first);
