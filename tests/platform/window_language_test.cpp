@@ -86,11 +86,12 @@ QString TextOf(const QWidget* widget) {
   return {};
 }
 
-// Every text widget of `dialog` fits its control; under English none shows Chinese.
+// Every text widget `dialog` shows fits its control; under English none shows Chinese.
 void ExpectTextsFit(const QWidget& dialog, Language language) {
   for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
     const QString text = TextOf(widget);
-    if (text.isEmpty()) continue;
+    // Hidden controls (the number echoes of the colour components) show nothing.
+    if (text.isEmpty() || !widget->isVisibleTo(&dialog)) continue;
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(Overflow(widget), 0) << "pixels beyond a control of " << widget->width();
     if (language == Language::kEnglish) {
