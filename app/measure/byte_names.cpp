@@ -90,7 +90,7 @@ bool IsBidiControl(char32_t c) {
          (c >= 0x2066 && c <= 0x2069);
 }
 
-// "\\x" and two hex digits, or "\\u" and four.
+// A backslash, x and two hex digits, or u and four.
 void AppendEscape(std::string& out, char kind, unsigned value) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '\\';
