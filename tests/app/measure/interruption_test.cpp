@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 using testing::Rows;
 using testing::ToolProcess;
 
-constexpr int kPictures = 120;
+constexpr int kPictures = 600;
 const std::string kHeader = "input,picture,grain_pixels,chalk_pixels,chalk_degree,error\r\n";
 
 class InterruptionTest : public ::testing::Test {
