@@ -80,16 +80,21 @@ class TempFile {
 
   bool Write(std::string_view bytes) { return WriteAll(fd_, bytes); }
 
-  // Flushes the bytes to disk, closes the file and renames it to `target`.
-  bool Commit(const fs::path& target) {
+  // Flushes the bytes to disk and closes the file; false when either fails.
+  bool Flush() {
     const bool flushed = ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!flushed || !closed || ::rename(path_.c_str(), target.c_str()) != 0) {
-      return false;
+    return flushed && closed;
+  }
+
+  // Renames the flushed file to `target`: 0, or the errno of the failed rename.
+  int RenameTo(const fs::path& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) {
+      return errno;
     }
     path_.clear();
-    return true;
+    return 0;
   }
 
  private:
@@ -98,6 +103,10 @@ class TempFile {
 };
 
 enum class TargetCheck { kAbsent, kWritable, kRefused };
+
+bool Forbidden(int error) {
+  return error == EACCES || error == EPERM;
+}
 
 // Whether the existing target could be overwritten in place, as creating it with
 // truncation would require; its owner and mode go to `earlier`.
@@ -163,15 +172,21 @@ WriteOutcome ReplaceFileContents(const fs::path& requested, std::string_view byt
   if (check == TargetCheck::kRefused || !target.has_filename()) {
     return WriteOutcome::kCannotCreate;
   }
+  // Where the folder refuses the new file (no write permission) or refuses replacing
+  // the target with it (a shared sticky folder and another user's file), the target
+  // itself is written, if it may be.
+  const bool mayWriteInPlace = check == TargetCheck::kWritable;
   TempFile temp;
   if (const int error = temp.Create(target); error != 0) {
-    const bool folderClosed = error == EACCES || error == EPERM;
-    return check == TargetCheck::kWritable && folderClosed ? WriteInPlace(target, earlier, bytes)
-                                                           : WriteOutcome::kCannotCreate;
+    return mayWriteInPlace && Forbidden(error) ? WriteInPlace(target, earlier, bytes)
+                                               : WriteOutcome::kCannotCreate;
   }
-  if ((check == TargetCheck::kWritable && !temp.TakeOwnerAndMode(earlier)) || !temp.Write(bytes) ||
-      !temp.Commit(target)) {
+  if ((mayWriteInPlace && !temp.TakeOwnerAndMode(earlier)) || !temp.Write(bytes) || !temp.Flush()) {
     return WriteOutcome::kWriteFailed;
+  }
+  if (const int error = temp.RenameTo(target); error != 0) {
+    return mayWriteInPlace && Forbidden(error) ? WriteInPlace(target, earlier, bytes)
+                                               : WriteOutcome::kWriteFailed;
   }
   FlushFolder(target);
   return WriteOutcome::kWritten;

@@ -19,9 +19,10 @@ namespace tessivar::file {
 // untouched and the temporary file is removed. A replaced file keeps its permission
 // bits, and its owner and group where the system allows.
 //
-// Where the folder takes no new file but the earlier target may be written, the target
-// is overwritten in place and flushed (its owner and mode stay as they are); a failure
-// there is kWriteFailed and may leave the target damaged.
+// Where the folder takes no new file, or does not let it replace the target (another
+// user's file in a shared sticky folder), but the earlier target may be written, the
+// target is overwritten in place and flushed (its owner and mode stay as they are); a
+// failure there is kWriteFailed and may leave the target damaged.
 WriteOutcome ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace tessivar::file

@@ -169,6 +169,30 @@ TEST(ReplaceRules, WhereTheFolderTakesNoNewFileTheTargetIsWrittenInPlace) {
   EXPECT_EQ(FolderEntries(closed), std::vector<std::string>{"a.tvr"});
 }
 
+// In a shared sticky folder (as /tmp) another user may create files but not replace
+// this one's file, which they may write: that file is written in place.
+TEST(ReplaceRules, AnotherUsersFileInAStickyFolderIsWrittenInPlace) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "another user's save is made by root becoming that user";
+  }
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const fs::path shared = folder / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path target = shared / "a.tvr";
+  WriteFileBytes(target, kEarlier);
+  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+  const ino_t before = StatOf(target).st_ino;
+  const int outcome = testing::RunUnprivileged(
+      [&] { return static_cast<int>(WriteAnalysisFile(target, KnownRecord())); });
+  EXPECT_EQ(outcome, static_cast<int>(WriteOutcome::kWritten));
+  EXPECT_EQ(ReadFileBytes(target), HexFixtureBytes("known_record.hex"));
+  EXPECT_EQ(StatOf(target).st_ino, before);
+  EXPECT_EQ(StatOf(target).st_uid, 0u);
+  EXPECT_EQ(FolderEntries(shared), std::vector<std::string>{"a.tvr"});
+}
+
 // Without the flush the bytes could still be lost with the disk's cache, so a failed
 // flush is a failed save: the earlier file stays and no temporary file is left.
 TEST(ReplaceRules, ASaveWhoseFlushFailsIsAFailedWrite) {
