@@ -161,6 +161,19 @@ QString FolderOfName(const QString& name) {
   return name.left(slash);
 }
 
+QString PortableName(const QString& name) {
+  QString portable;
+  portable.reserve(name.size());
+  for (const QChar c : name) {
+    if (IsEscapedByte(c.unicode())) {
+      portable += QStringLiteral("%%1").arg(c.unicode() - kEscapedByteBase, 2, 16).toUpper();
+    } else {
+      portable += c;
+    }
+  }
+  return portable;
+}
+
 std::string TerminalText(const QString& text) {
   std::string out;
   out.reserve(static_cast<std::size_t>(text.size()));

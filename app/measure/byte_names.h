@@ -31,6 +31,10 @@ QString AbsoluteName(const QString& name);
 // The folder part of `name` ("." when there is none).
 QString FolderOfName(const QString& name);
 
+// `name` with each undecodable byte written as %HH (upper-case hex), for a file the
+// tool names after it through Qt, which could not write the byte itself.
+QString PortableName(const QString& name);
+
 // `text` as UTF-8 that is safe on a terminal: control characters (C0, DEL, C1) and the
 // undecodable bytes appear as \xHH (C1 as \u0080 to \u009f), a backslash as itself.
 std::string TerminalText(const QString& text);

@@ -141,7 +141,7 @@ bool IsAnalysisFileName(const QString& input) {
 }
 
 QString AnnotationPath(const QString& dir, const QString& input) {
-  return QDir(dir).filePath(QFileInfo(input).fileName() + QStringLiteral(".png"));
+  return QDir(dir).filePath(PortableName(QFileInfo(input).fileName()) + QStringLiteral(".png"));
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,

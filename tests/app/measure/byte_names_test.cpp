@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/measure/input_files.h"
+#include "app/measure/measure_input.h"
 
 namespace tessivar::measure {
 namespace {
@@ -64,6 +65,16 @@ TEST(ByteNames, ControlCharactersAreShownEscaped) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TerminalText(c.text), c.shown);
   }
+}
+
+// Qt writes files by UTF-8 names only; an annotation of a GBK name still gets a name
+// of its own.
+TEST(ByteNames, PortableNamesSpellUndecodableBytesInHex) {
+  EXPECT_EQ(PortableName(NameFromBytes("g\xB0\xA1.bmp")), QStringLiteral("g%B0%A1.bmp"));
+  EXPECT_EQ(PortableName(NameFromBytes("g\xB0\xA2.bmp")), QStringLiteral("g%B0%A2.bmp"));
+  EXPECT_EQ(PortableName(QStringLiteral("样品.bmp")), QStringLiteral("样品.bmp"));
+  EXPECT_EQ(AnnotationPath(QStringLiteral("/out"), NameFromBytes("/in/\xD1\xF9.bmp")),
+            QStringLiteral("/out/%D1%F9.bmp.png"));
 }
 
 TEST(ByteNames, NamesAreMadeAbsoluteByteForByte) {
