@@ -1,9 +1,7 @@
 #include "app/measure/measure_input.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 #include "app/measure/annotation.h"
 #include "app/measure/byte_names.h"
