@@ -1,6 +1,6 @@
 // Open file and Save where the file system limits access: a read-only analysis file
-// opens, and Save into a folder that takes no new file writes the existing file in
-// place. The commands run in a child process as another user when the tests run as
+// opens, a FIFO or device is refused at once, and Save into a folder that takes no new
+// file writes the existing file in place. The commands run in a child process as another user when the tests run as
 // root (whom permission bits do not stop).
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/result_line.h"
 #include "file/analysis_file.h"
@@ -79,6 +80,23 @@ TEST_F(FileAccessTest, AReadOnlyAnalysisFileOpens) {
     return 0;
   });
   EXPECT_EQ(failed, 0);
+}
+
+// A FIFO would block the window for good and /dev/zero would read as an empty record:
+// both are refused as a damaged file is, at once.
+TEST_F(FileAccessTest, OpenFileRefusesWhatIsNoRegularFileWithoutBlocking) {
+  const std::string fifo = scratch.Path("fifo.tvr");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = scratch.Path("zero.tvr");
+  fs::create_symlink("/dev/zero", zero);
+  const std::string cannot = "Message " + std::string(texts::kMsgCannotOpenFile) + " | Tessivar";
+  for (const std::string& path : {fifo, zero}) {
+    SCOPED_TRACE(path);
+    platform.log.clear();
+    OpenFile(path);
+    EXPECT_EQ(platform.Calls("Message"), std::vector<std::string>{cannot});
+    EXPECT_EQ(dialog.analysisPath, "");
+  }
 }
 
 TEST_F(FileAccessTest, SaveIntoAFolderThatTakesNoNewFileWritesTheFileInPlace) {
