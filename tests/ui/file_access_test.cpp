@@ -1,7 +1,7 @@
 // Open file and Save where the file system limits access: a read-only analysis file
 // opens, a FIFO or device is refused at once, and Save into a folder that takes no new
-// file writes the existing file in place. The commands run in a child process as another user when the tests run as
-// root (whom permission bits do not stop).
+// file writes the existing file in place. The commands run in a child process as
+// another user when the tests run as root (whom permission bits do not stop).
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
