@@ -22,9 +22,10 @@ WriteOutcome WriteAnalysisFile(const std::filesystem::path& path, const Analysis
 
 // The record stored at `path`, or kCannotOpen (std::nullopt) when the file is not a
 // regular file (checked before it is opened, so a FIFO or device is never opened),
-// cannot be opened for reading or cannot be read, declares a string of 512 bytes or more, or ends
-// before the lengths it declares. Strings are cut at their first zero byte; the words are returned
-// as stored, untested.
+// cannot be opened for reading or cannot be read, declares a string of 512 bytes or
+// more, or ends before the lengths it declares. Opened for reading only, so a read-only
+// file opens. Strings are cut at their first zero byte; the words are returned as
+// stored, untested.
 std::optional<AnalysisRecord> ReadAnalysisFile(const std::filesystem::path& path);
 
 }  // namespace tessivar::file
