@@ -131,5 +131,37 @@
         <source>Cannot write the annotated picture &quot;%1&quot;: %2.</source>
         <translation>不能写标注图片“%1”：%2。</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>The analysis file &quot;%1&quot; was not written: the path goes through a symbolic link owned by another user.</source>
+        <translation>没有写垩白分析文件“%1”：路径经过其他用户的符号链接。</translation>
+    </message>
+    <message>
+        <source>The analysis file &quot;%1&quot; was not written: the picture&apos;s path is not UTF-8, and an analysis file stores paths as GB18030 text.</source>
+        <translation>没有写垩白分析文件“%1”：图片路径不是 UTF-8，而垩白分析文件以 GB18030 文本保存路径。</translation>
+    </message>
+    <message>
+        <source>The analysis file &quot;%1&quot; was not written: the picture&apos;s path is too long for it (%2 bytes, at most %3).</source>
+        <translation>没有写垩白分析文件“%1”：图片路径太长（%2 字节，至多 %3 字节）。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 threads could be started (%3); going on with %4.</source>
+        <translation>只能启动 %2 个线程中的 %1 个（%3）；继续使用%4。</translation>
+    </message>
+    <message>
+        <source>the main thread alone</source>
+        <translation>主线程</translation>
+    </message>
+    <message>
+        <source>those</source>
+        <translation>这些线程</translation>
+    </message>
+    <message>
+        <source>cannot start a thread: %1</source>
+        <translation>不能启动线程：%1</translation>
+    </message>
 </context>
 </TS>

@@ -1,12 +1,18 @@
 // tessivar-measure: measures a folder of rice pictures, or re-measures saved analysis
 // files, with the same core and exactly the results the window would show.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include "app/measure/batch_run.h"
+#include "app/measure/byte_names.h"
 #include "app/measure/command_line.h"
+#include "app/measure/exit_guard.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
 #include "platform/qt/interface_language.h"
@@ -30,24 +36,63 @@ int UsageError(const QString& error) {
   return kExitUsage;
 }
 
+// Writes one output row whole, at once, and never while the exit guard ends the
+// process; a closed pipe ends it as SIGPIPE would have (the guard ignores the signal).
+void PrintRow(const std::string& row) {
+  bool closed = false;
+  {
+    const tessivar::measure::UninterruptedSection section;
+    std::string_view rest = row;
+    while (!rest.empty()) {
+      const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        closed = errno == EPIPE;
+        break;
+      }
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+  if (closed) tessivar::measure::EndProcessBy(SIGPIPE);
+}
+
+void NoteShortfall(int started, int wanted, const std::string& reason) {
+  const QString note =
+      QStringLiteral("%1 of %2 threads could be started (%3); going on with %4.")
+          .arg(started)
+          .arg(wanted)
+          .arg(QString::fromStdString(reason),
+               started == 0 ? QStringLiteral("the main thread alone") : QStringLiteral("those"));
+  std::fprintf(stderr, "tessivar-measure: %s\n",
+               tessivar::platform::qt::Shown(note).toUtf8().constData());
+}
+
 int Measure(const tessivar::measure::CommandLine& line) {
   using namespace tessivar::measure;
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
     return UsageError(QStringLiteral("--annotate: cannot create the folder \"%1\"")
                           .arg(*line.options.annotateDir));
   }
+  if (const std::string error = InstallExitGuard(); !error.empty()) {
+    const QString message =
+        QStringLiteral("cannot start a thread: %1").arg(QString::fromStdString(error));
+    std::fprintf(stderr, "tessivar-measure: %s\n",
+                 tessivar::platform::qt::Shown(message).toUtf8().constData());
+    return kExitUsage;
+  }
   const bool csv = line.format == OutputFormat::kCsv;
-  if (csv) Print(CsvHeader());
+  // The header goes out before any picture is read, so a run ended early still has it.
+  if (csv) PrintRow(CsvHeader());
   ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
   const std::size_t failed = RunBatch(
       line.inputs, line.jobs, line.options,
       [&](std::size_t, const InputResult& result) {
-        Print(csv ? CsvRow(result) : TextLine(result));
-        std::fflush(stdout);
+        PrintRow(csv ? CsvRow(result) : TextLine(result));
       },
       [&](std::size_t done, std::size_t total, const QString& name) {
         progress.Update(done, total, name);
-      });
+      },
+      {.onShortfall = NoteShortfall});
   return failed == 0 ? 0 : 1;
 }
 
@@ -64,7 +109,7 @@ int main(int argc, char** argv) {
   if (!language.error.isEmpty()) return UsageError(language.error);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const tessivar::measure::CommandLine line =
-      tessivar::measure::ParseCommandLine(QCoreApplication::arguments(), cores);
+      tessivar::measure::ParseCommandLine(tessivar::measure::ArgumentsFromBytes(argc, argv), cores);
   // Reasons Qt gives for a failed input go into the CSV, which must not depend on the
   // language; the parser was the last to need Qt's own catalog.
   translation.DropQtCatalog();

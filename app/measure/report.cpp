@@ -1,5 +1,6 @@
 #include "app/measure/report.h"
 
+#include "app/measure/byte_names.h"
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/shown_text.h"
@@ -21,8 +22,9 @@ std::string CsvHeader() {
 }
 
 std::string CsvRow(const InputResult& result) {
-  std::string row = CsvField(platform::qt::ToUtf8(result.input)) + ',' +
-                    CsvField(platform::qt::ToUtf8(result.picture)) + ',';
+  // Names as the system spells them, so a name that is not UTF-8 still matches its file.
+  std::string row =
+      CsvField(NameBytes(result.input)) + ',' + CsvField(NameBytes(result.picture)) + ',';
   if (result.count) {
     row += std::to_string(result.count->grainPixels) + ',' +
            std::to_string(result.count->chalkPixels) + ',' +
@@ -36,9 +38,12 @@ std::string CsvRow(const InputResult& result) {
 }
 
 std::string TextLine(const InputResult& result) {
-  const QString detail = result.error.isEmpty() ? platform::qt::ShownFromGbk(result.resultLine)
-                                                : platform::qt::Shown(result.error);
-  return platform::qt::ToUtf8(result.input) + '\t' + platform::qt::ToUtf8(detail) + '\n';
+  std::string line = TerminalText(result.input) + '	';
+  if (result.count) line += platform::qt::ToUtf8(platform::qt::ShownFromGbk(result.resultLine));
+  if (result.count && !result.error.isEmpty()) line += '	';
+  if (!result.error.isEmpty()) line += TerminalText(platform::qt::Shown(result.error));
+  return line + '
+';
 }
 
 }  // namespace tessivar::measure

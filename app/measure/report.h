@@ -20,8 +20,10 @@ std::string CsvHeader();
 // One record, CRLF-terminated; empty counts and the reason for a failed input.
 std::string CsvRow(const InputResult& result);
 
-// The input's name, a tab and the result line (or the reason) in the interface language
-// as UTF-8, and LF. The CSV is the same in every language.
+// The input's name, a tab and the result line (or the reason; both, split by a tab, when
+// the input was measured but an output could not be written) in the interface language as
+// UTF-8, and LF. Made safe for a terminal: control characters and bytes that are not UTF-8
+// appear escaped. The CSV is the same in every language.
 std::string TextLine(const InputResult& result);
 
 }  // namespace tessivar::measure
