@@ -38,12 +38,11 @@ std::string CsvRow(const InputResult& result) {
 }
 
 std::string TextLine(const InputResult& result) {
-  std::string line = TerminalText(result.input) + '	';
+  std::string line = TerminalText(result.input) + '\t';
   if (result.count) line += platform::qt::ToUtf8(platform::qt::ShownFromGbk(result.resultLine));
-  if (result.count && !result.error.isEmpty()) line += '	';
+  if (result.count && !result.error.isEmpty()) line += '\t';
   if (!result.error.isEmpty()) line += TerminalText(platform::qt::Shown(result.error));
-  return line + '
-';
+  return line + '\n';
 }
 
 }  // namespace tessivar::measure

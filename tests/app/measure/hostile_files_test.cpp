@@ -176,12 +176,12 @@ TEST_F(HostileFilesTest, ControlCharactersInNamesReachTheTerminalEscaped) {
   const std::string name = "a\x1b]0;owned\x07\x1b[2J.bmp";
   Picture(name, 5);
   const std::string missing = "gone\x1b[31m.bmp";
-  ToolProcess tool({"--format", "text", name, missing}, Bytes(dir_.path()));
+  ToolProcess tool({"--lang", "zh", "--format", "text", name, missing}, Bytes(dir_.path()));
   EXPECT_TRUE(WIFEXITED(tool.Wait(30s)));
   EXPECT_EQ(tool.Out().find('\x1b'), std::string::npos) << tool.Out();
   EXPECT_EQ(tool.Out().find('\x07'), std::string::npos) << tool.Out();
   EXPECT_EQ(tool.Out().rfind("a\\x1b]0;owned\\x07\\x1b[2J.bmp\t米粒共：", 0), 0u) << tool.Out();
-  EXPECT_NE(tool.Out().find("\ngone\\x1b[31m.bmp\tCannot load the picture \""), std::string::npos)
+  EXPECT_NE(tool.Out().find("\ngone\\x1b[31m.bmp\t不能读取图片“"), std::string::npos)
       << tool.Out();
 }
 
