@@ -14,6 +14,7 @@
 #include "core/seed_search.h"
 #include "platform/qt/code_page.h"
 #include "tests/platform/workflow_window_fixture.h"
+#include "tests/support/counted_picture.h"
 #include "ui/control_ids.h"
 
 namespace tessivar::platform::qt {
@@ -177,6 +178,40 @@ TEST_F(TypicalRunTest, TheFocusStaysOnTheButtonAcrossTheDisabledPass) {
   ASSERT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
   EXPECT_TRUE(window.isEnabled());
   EXPECT_EQ(services.FocusedControl(), ui::kBackgroundSettingButton);
+}
+
+TEST_F(TypicalRunTest, ARunOnAPictureCountedByHandShowsItsFigures) {
+  // tests/support/counted_picture.h: the background pick (0, 0, 90) leaves the 96 pixels
+  // of the grain block, the chalk pick (250, 200, 150) its 6 chalk and 2 white pixels.
+  const core::PictureCanvas counted = tessivar::testing::CountedPicture();
+  QImage picture(counted.Width(), counted.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < counted.Height(); ++y) {
+    for (int x = 0; x < counted.Width(); ++x) {
+      const core::ColorWord c = counted.Get(x, y);
+      picture.setPixel(x, y,
+                       qRgb(static_cast<int>(core::Lo(c)), static_cast<int>(core::Mid(c)),
+                            static_cast<int>(core::Hi(c))));
+    }
+  }
+  const QString path = scratch.filePath(QStringLiteral("counted.bmp"));
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  OpenPicture(path);
+  const auto clickAt = [this](ControlId button, core::PicturePoint p) {
+    Press(button);
+    QTest::mouseClick(window.Picture(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+  };
+  clickAt(ui::kBackgroundSettingButton, tessivar::testing::kCountedBackgroundPixel);
+  clickAt(ui::kChalkSettingButton, tessivar::testing::kCountedChalkPixel);
+  EXPECT_EQ(dialog.State().background.color, tessivar::testing::kCountedBackground);
+  EXPECT_EQ(dialog.State().chalk.color, tessivar::testing::kCountedChalk);
+  // On screen the grain outline is two pixels deep along the block's left edge (x = 6).
+  const QImage shown = Shown();
+  EXPECT_EQ(shown.pixel(6, 8), qRgb(0, 255, 255));
+  EXPECT_EQ(shown.pixel(7, 8), qRgb(0, 255, 255));
+  EXPECT_EQ(shown.pixel(8, 8), qRgb(100, 100, 100));
+  Press(ui::kStartStatisticsButton);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  EXPECT_EQ(result->text(), QStringLiteral("米粒共： 96 单位,垩白共： 8 单位,垩白度为： 8.333%！"));
 }
 
 }  // namespace
