@@ -2,11 +2,14 @@
 // real clicks where the pointer was placed, count, save, and open the saved file again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringEncoder>
+#include <QTimer>
 
 #include "core/chalk_count.h"
 #include "core/outline_pass.h"
@@ -195,6 +198,17 @@ TEST_F(TypicalRunTest, ARunOnAPictureCountedByHandShowsItsFigures) {
   }
   const QString path = scratch.filePath(QStringLiteral("counted.bmp"));
   ASSERT_TRUE(picture.save(path, "BMP"));
+  // Neither pick may be refused; a refusal's box is closed and kept, so that the test
+  // fails instead of waiting for it. The timer ends with the test.
+  QStringList messages;
+  QTimer boxCloser;
+  QObject::connect(&boxCloser, &QTimer::timeout, [&messages] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      messages.append(box->text());
+      box->close();
+    }
+  });
+  boxCloser.start(10);
   OpenPicture(path);
   const auto clickAt = [this](ControlId button, core::PicturePoint p) {
     Press(button);
@@ -212,6 +226,7 @@ TEST_F(TypicalRunTest, ARunOnAPictureCountedByHandShowsItsFigures) {
   Press(ui::kStartStatisticsButton);
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
   EXPECT_EQ(result->text(), QStringLiteral("米粒共： 96 单位,垩白共： 8 单位,垩白度为： 8.333%！"));
+  EXPECT_EQ(messages, QStringList());
 }
 
 }  // namespace
