@@ -181,8 +181,7 @@ TEST_F(HostileFilesTest, ControlCharactersInNamesReachTheTerminalEscaped) {
   EXPECT_EQ(tool.Out().find('\x1b'), std::string::npos) << tool.Out();
   EXPECT_EQ(tool.Out().find('\x07'), std::string::npos) << tool.Out();
   EXPECT_EQ(tool.Out().rfind("a\\x1b]0;owned\\x07\\x1b[2J.bmp\t米粒共：", 0), 0u) << tool.Out();
-  EXPECT_NE(tool.Out().find("\ngone\\x1b[31m.bmp\t不能读取图片“"), std::string::npos)
-      << tool.Out();
+  EXPECT_NE(tool.Out().find("\ngone\\x1b[31m.bmp\t不能读取图片“"), std::string::npos) << tool.Out();
 }
 
 // A link another user planted where --save-analysis writes is not followed.
