@@ -18,8 +18,6 @@
 namespace tessivar::platform::qt {
 namespace {
 
-using window_testing::AnswerFileDialog;
-using window_testing::AnswerMessageBox;
 using window_testing::WorkflowWindowTest;
 
 QByteArray Gb18030(const QString& text) {
@@ -80,7 +78,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   dialog.resultText = core::ResultLine({500, 0});
   dialog.Push();
 
-  AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
   Press(ui::kSaveButton);
   QFile saved(scratch.filePath(QStringLiteral("结果.tvr")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -93,7 +91,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   // the stored line is shown in Chinese.
   dialog.resultText.clear();
   dialog.Push();
-  AnswerFileDialog(saved.fileName());
+  answers.AnswerFileDialog(saved.fileName());
   Press(ui::kOpenFileButton);
   EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
@@ -112,7 +110,7 @@ TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   file.write("not a bitmap");
   file.close();
   QStringList messages;
-  AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   OpenPicture(path);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + path);
@@ -125,8 +123,8 @@ TEST_F(WorkflowWindowTest, OpenFileRefusesAPathWhoseFolderDoesNotExist) {
   // reports no file it cannot open.
   const QString folder = scratch.filePath(QStringLiteral("没有的文件夹"));
   QStringList messages;
-  AnswerFileDialog(folder + QStringLiteral("/a.tvr"));
-  AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(folder + QStringLiteral("/a.tvr"));
+  answers.AnswerMessageBox(&messages);
   // Once the warning is answered, the dialog that is up again is cancelled. The timer
   // ends with the test, so a dialog that never comes back leaves nothing behind.
   QTimer canceller;
