@@ -1,8 +1,10 @@
 // Open picture, Open file and Save in the real window: the outlines on screen, a picture
-// larger than the window, and the code page of paths and result lines.
+// larger than the window, the code page of paths and result lines, and a relative
+// stored picture path.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include "core/result_line.h"
+#include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
@@ -23,6 +26,11 @@ using window_testing::WorkflowWindowTest;
 QByteArray Gb18030(const QString& text) {
   QStringEncoder encoder("GB18030");
   return encoder.encode(text);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST_F(WorkflowWindowTest, OpenPictureShowsTheTwoOutlinesExactlyWhereTheCorePutsThem) {
@@ -101,6 +109,35 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
                 Shown(),
                 window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
             "");
+}
+
+// A relative picture path in an analysis file (written by hand or by another program)
+// is read from the analysis file's folder, not from the folder the program runs in; the
+// file itself is only read.
+TEST_F(WorkflowWindowTest, ARelativeStoredPictureIsLoadedFromTheAnalysisFilesFolder) {
+  const QString relative = QStringLiteral("样品/a.bmp");
+  ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("day1/样品")));
+  const QString picture = scratch.filePath(QStringLiteral("day1/") + relative);
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  ASSERT_FALSE(QFile::exists(relative));
+  const QString analysis = scratch.filePath(QStringLiteral("day1/a.tvr"));
+  const std::string line = core::ResultLine({500, 0});
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(analysis).toStdString(),
+                                    {0, 0x00FFFFFFu, PathToFileBytes(relative), line}),
+            file::WriteOutcome::kWritten);
+  const QByteArray bytes = FileBytes(analysis);
+
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(analysis);
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(messages, QStringList());
+  EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
+  EXPECT_EQ(window_testing::FirstDifference(
+                Shown(),
+                window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
+            "");
+  EXPECT_EQ(FileBytes(analysis), bytes);
 }
 
 TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
