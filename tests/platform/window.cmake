@@ -20,6 +20,7 @@ target_compile_definitions(tessivar_window_tests
 target_link_libraries(tessivar_window_tests
   PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest)
 tessivar_warnings(tessivar_window_tests)
+# Each test takes about a second at most; a modal box nobody answers fails at the limit.
 gtest_discover_tests(tessivar_window_tests
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
   DISCOVERY_TIMEOUT 30)
