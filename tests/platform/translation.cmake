@@ -10,5 +10,5 @@ target_link_libraries(tessivar_translation_tests
   PRIVATE tessivar_translation tessivar::core Qt6::Widgets GTest::gtest)
 tessivar_warnings(tessivar_translation_tests)
 gtest_discover_tests(tessivar_translation_tests
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
   DISCOVERY_TIMEOUT 30)

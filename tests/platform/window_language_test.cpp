@@ -38,8 +38,6 @@ namespace tessivar::platform::qt {
 namespace {
 
 using translation_testing::HasChinese;
-using window_testing::AnswerFileDialog;
-using window_testing::AnswerMessageBox;
 
 // Room a push button's text leaves free on each side, and a line edit's beyond its frame.
 constexpr int kButtonSideRoom = 3;
@@ -130,7 +128,7 @@ class WindowIn {
     return qobject_cast<QLineEdit*>(window.Control(id))->text();
   }
   QByteArray SaveAs(const QString& path) {
-    AnswerFileDialog(path);
+    answers.AnswerFileDialog(path);
     Press(ui::kSaveButton);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -142,6 +140,8 @@ class WindowIn {
   MainWindow window{ui::MainWindowTemplate()};
   QtPlatformServices services{window};
   ui::MainDialog dialog{services};
+  // Dropped with the window, so no answer outlives it.
+  window_testing::ModalAnswers answers;
 };
 
 class WindowLanguageTest : public ::testing::TestWithParam<Language> {};
@@ -192,7 +192,7 @@ TEST(WindowLanguage, AnAnalysisFileSavedUnderEnglishIsTheOneSavedUnderChinese) {
         language == Language::kChinese ? QStringLiteral("zh") : QStringLiteral("en");
     SCOPED_TRACE(name.toStdString());
     WindowIn in(language);
-    AnswerFileDialog(window_testing::TwoGrainsPath());
+    in.answers.AnswerFileDialog(window_testing::TwoGrainsPath());
     in.Press(ui::kOpenPictureButton);
     in.Press(ui::kStartStatisticsButton);
     const QString shown = in.FieldText(ui::kResultField);
@@ -207,7 +207,7 @@ TEST(WindowLanguage, AnAnalysisFileSavedUnderEnglishIsTheOneSavedUnderChinese) {
     saved[language] = in.SaveAs(first);
     // The stored line is the format's own GBK line, whatever the window shows.
     EXPECT_TRUE(saved[language].endsWith(storedLine));
-    AnswerFileDialog(first);
+    in.answers.AnswerFileDialog(first);
     in.Press(ui::kOpenFileButton);
     EXPECT_EQ(in.FieldText(ui::kResultField), shown);
     EXPECT_EQ(in.SaveAs(scratch.filePath(name + QStringLiteral("-second.tvr"))), saved[language]);
