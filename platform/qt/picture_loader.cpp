@@ -282,6 +282,8 @@ PictureLoad LoadPicture(const QString& path, LoadOptions options) {
   if (load.size.isValid() && !WithinPixelLimit(load.size.width(), load.size.height())) {
     return Failure(path, TooLarge(load.size.width(), load.size.height()));
   }
+  // Asked before the read: afterwards the reader probes again, at the end of the file.
+  const bool isBmp = reader.format() == "bmp";
   device.ForgetEndRequests();
   Decoded decoded = Decode(load);
   // A picture read in part is never measured, whatever the decoder made of it.
@@ -290,7 +292,7 @@ PictureLoad LoadPicture(const QString& path, LoadOptions options) {
     return Failure(path, QStringLiteral("it cannot be decoded (%1)").arg(decoded.error));
   }
   // Qt's BMP decoder stops quietly where the data ends; the rest would be unwritten.
-  if (reader.format() == "bmp" && device.AskedBeyondEnd()) {
+  if (isBmp && device.AskedBeyondEnd()) {
     return Failure(path, QStringLiteral("the file ends before its pixel rows (the decoder needed "
                                         "more than its %1 bytes)")
                              .arg(file->Size()));

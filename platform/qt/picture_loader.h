@@ -48,7 +48,7 @@ struct LoadOptions {
   // Memory to decode into when it is large enough (a buffer taken back from an earlier
   // canvas), which spares a batch of pictures a fresh, zeroed allocation each. Its old
   // contents never show: whatever the decoder does not write reads as a fresh buffer.
-  std::vector<core::ColorWord> spare;
+  std::vector<core::ColorWord> spare{};
   // When set, asked before the picture's memory is taken.
   MemoryGate* memoryGate = nullptr;
   // How the file's bytes are read.
