@@ -8,6 +8,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/command_line.cpp
   ${_measure}/measure_input.cpp
   ${_measure}/measure_sequence.cpp
+  ${_measure}/memory_budget.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/measure/measure_input.h"
+#include "app/measure/memory_budget.h"
 
 namespace tessivar::measure {
 
@@ -15,9 +16,11 @@ using ResultSink = std::function<void(std::size_t index, const InputResult& resu
 // and the input that was just finished.
 using ProgressSink = std::function<void(std::size_t done, std::size_t total, const QString&)>;
 
-// Measures every input with up to `jobs` of them in flight (at least one). Returns the
-// number of inputs that failed.
+// Measures every input with up to `jobs` of them in flight (at least one), their
+// pictures' memory within `budget` (by default half of the machine's memory). Returns
+// the number of inputs that failed.
 std::size_t RunBatch(const QStringList& inputs, int jobs, const MeasureOptions& options,
-                     const ResultSink& onResult, const ProgressSink& onProgress);
+                     const ResultSink& onResult, const ProgressSink& onProgress,
+                     MemoryBudget* budget = nullptr);
 
 }  // namespace tessivar::measure

@@ -121,7 +121,8 @@ QString AnnotationPath(const QString& dir, const QString& input) {
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare) {
+                         std::vector<core::ColorWord>* spare,
+                         platform::qt::MemoryGate* memoryGate) {
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
@@ -137,7 +138,8 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     result.picture = opened.picture;
   }
   platform::qt::PictureLoad load = platform::qt::LoadPicture(
-      result.picture, spare ? std::move(*spare) : std::vector<core::ColorWord>{});
+      result.picture, {.spare = spare ? std::move(*spare) : std::vector<core::ColorWord>{},
+                       .memoryGate = memoryGate});
   if (!load.canvas) {
     result.error = load.error;
     return result;
