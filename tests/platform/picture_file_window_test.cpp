@@ -1,6 +1,7 @@
 // Open picture, Open file and Save in the real window: the outlines on screen, a picture
 // larger than the window, and the code page of paths and result lines.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QStringEncoder>
 
 #include "core/result_line.h"
+#include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
@@ -115,6 +117,36 @@ TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + path);
   EXPECT_TRUE(window.Control(ui::kStartStatisticsButton)->isEnabled());
   EXPECT_FALSE(window.TimerRunning(ui::kHintTimerId));
+}
+
+TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlocking) {
+  const QString fifo = scratch.filePath(QStringLiteral("fifo.bmp"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QStringList messages;
+  AnswerMessageBox(&messages);
+  OpenPicture(fifo);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
+
+  // An analysis file whose stored picture is the FIFO.
+  const QString record = scratch.filePath(QStringLiteral("names-fifo.tvr"));
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
+                                    {0, 0x00FFFFFF, PathToFileBytes(fifo), ""}),
+            file::WriteOutcome::kWritten);
+  AnswerMessageBox(&messages);
+  AnswerFileDialog(record);
+  Press(ui::kOpenFileButton);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[1], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
+
+  // A FIFO as the analysis file itself gets the damaged file's message.
+  const QString fifoRecord = scratch.filePath(QStringLiteral("fifo.tvr"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifoRecord).constData(), 0600), 0);
+  AnswerMessageBox(&messages);
+  AnswerFileDialog(fifoRecord);
+  Press(ui::kOpenFileButton);
+  ASSERT_EQ(messages.size(), 3);
+  EXPECT_EQ(messages[2], QStringLiteral(" 错误！不能打开文件"));
 }
 
 }  // namespace
