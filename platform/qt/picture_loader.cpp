@@ -124,17 +124,18 @@ std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int64_t width, s
 constexpr int kConversionBandRows = 64;
 
 void ToColorWords(const QImage& image, std::vector<core::ColorWord>& pixels) {
+  const bool direct =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
   auto out = pixels.begin();
   for (int top = 0; top < image.height(); top += kConversionBandRows) {
     const int rows = std::min(kConversionBandRows, image.height() - top);
+    // Straight (not premultiplied) alpha keeps every colour channel as decoded.
     const QImage band =
-        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-            ? image
-            // Straight (not premultiplied) alpha keeps every colour channel as decoded.
-            : image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_ARGB32);
-    const int first = band.height() == image.height() ? top : 0;
-    for (int y = first; y < first + rows; ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(band.constScanLine(y));
+        direct ? QImage()
+               : image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < rows; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(direct ? image.constScanLine(top + y)
+                                                             : band.constScanLine(y));
       out = std::transform(row, row + image.width(), out, ToColorWord);
     }
   }
