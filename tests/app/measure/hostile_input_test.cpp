@@ -1,14 +1,16 @@
 // tessivar-measure on hostile inputs: a FIFO as a picture and as the picture an analysis
-// file names, and a run-length size bomb, each fail their row with a reason naming the
-// file while the run goes on to the end.
+// file names, a run-length size bomb and a disk that fails partway through a picture
+// each fail their row with a reason naming the file while the run goes on to the end.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/measure/measure_input.h"
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/app/measure/picture_files.h"
@@ -61,6 +63,38 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
     EXPECT_TRUE(lines[i].contains(failures[i].second));
   }
   EXPECT_TRUE(lines[3].startsWith(good + QStringLiteral("\t米粒共： "))) << lines[3].toStdString();
+}
+
+TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // 2.4 MB of pixels, so the fault falls well inside them, after the first read-ahead.
+  const QString faulty = dir.filePath("faulty.bmp");
+  ASSERT_TRUE(testing::WriteBmp(
+      tessivar::testing::MakeSyntheticRice({.width = 1000, .height = 800, .seed = 7}), faulty));
+  const QString good = dir.filePath("good.bmp");
+  ASSERT_TRUE(testing::WriteBmp(
+      tessivar::testing::MakeSyntheticRice({.width = 300, .height = 200, .seed = 8}), good));
+  const InputResult alone = MeasureInput(good, {});
+  ASSERT_TRUE(alone.count);
+
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_PRELOAD", TESSIVAR_READ_FAULT_SHIM);
+  environment.insert("TESSIVAR_FAULT_NAME", "/faulty.bmp");
+  environment.insert("TESSIVAR_FAULT_AFTER", "1500000");
+  process.setProcessEnvironment(environment);
+  // One worker: the good picture is decoded into the buffer the faulty one left.
+  process.start(QStringLiteral(TESSIVAR_MEASURE_EXE),
+                {"--format", "text", "--jobs", "1", faulty, good});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 1);
+  const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+  ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines[0],
+            faulty + QStringLiteral("\tCannot load the picture \"") + faulty +
+                QStringLiteral("\": reading it failed at byte 1500000 (Input/output error)."));
+  EXPECT_EQ(lines[1], good + "\t" + platform::qt::FromGbk(alone.resultLine));
 }
 
 }  // namespace
