@@ -248,6 +248,30 @@ QSize DeclaredSize(const QImageReader& reader) {
   return {size.width(), size.height() < 0 ? -size.height() : size.height()};
 }
 
+std::optional<BmpLayout> PeekBmpLayout(CheckedFileDevice& device) {
+  const QByteArray head = device.peek(static_cast<qint64>(kBmpHeaderBytes));
+  return ReadBmpLayout({reinterpret_cast<const std::uint8_t*>(head.constData()),
+                        static_cast<std::size_t>(head.size())});
+}
+
+// Why a decoded picture cannot be used, or nothing.
+QString FailureAfterDecoding(const CheckedFileDevice& device, bool isBmp, const Decoded& decoded) {
+  // A picture read in part is never measured, whatever the decoder made of it.
+  if (!device.ReadFailure().isEmpty()) return device.ReadFailure();
+  if (!decoded.error.isEmpty()) {
+    return QStringLiteral("it cannot be decoded (%1)").arg(decoded.error);
+  }
+  // Qt's BMP decoder stops quietly where the data ends; the rest would be unwritten.
+  if (isBmp && device.AskedBeyondEnd()) {
+    return QStringLiteral(
+               "the file ends before its pixel rows (the decoder needed more than "
+               "its %1 bytes)")
+        .arg(device.size());
+  }
+  if (!decoded.canvas) return kNoMemory;
+  return {};
+}
+
 }  // namespace
 
 bool WithinPixelLimit(std::int64_t width, std::int64_t height) {
@@ -265,20 +289,16 @@ PictureLoad LoadPicture(const QString& path, LoadOptions options) {
   if (!file) return Failure(path, reason);
   CheckedFileDevice device(file->Descriptor(), file->Size(), options.readAt);
   device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-  const QByteArray head = device.peek(static_cast<qint64>(kBmpHeaderBytes));
-  const std::optional<BmpLayout> layout =
-      ReadBmpLayout({reinterpret_cast<const std::uint8_t*>(head.constData()),
-                     static_cast<std::size_t>(head.size())});
+  const std::optional<BmpLayout> layout = PeekBmpLayout(device);
   if (layout) reason = CheckBmpLayout(*layout, file->Size());
   if (!device.ReadFailure().isEmpty()) return Failure(path, device.ReadFailure());
   if (!reason.isEmpty()) return Failure(path, reason);
 
   QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
+  const bool uncompressedBmp = layout && layout->pixelData == BmpPixelData::kUncompressed;
   Load load{reader, DeclaredSize(reader), reader.imageFormat(),
-            layout && layout->pixelData == BmpPixelData::kUncompressed ? Unwritten::kNone
-                                                                       : Unwritten::kMayRemain,
-            options};
+            uncompressedBmp ? Unwritten::kNone : Unwritten::kMayRemain, options};
   if (!device.ReadFailure().isEmpty()) return Failure(path, device.ReadFailure());
   if (load.size.isValid() && !WithinPixelLimit(load.size.width(), load.size.height())) {
     return Failure(path, TooLarge(load.size.width(), load.size.height()));
@@ -287,18 +307,9 @@ PictureLoad LoadPicture(const QString& path, LoadOptions options) {
   const bool isBmp = reader.format() == "bmp";
   device.ForgetEndRequests();
   Decoded decoded = Decode(load);
-  // A picture read in part is never measured, whatever the decoder made of it.
-  if (!device.ReadFailure().isEmpty()) return Failure(path, device.ReadFailure());
-  if (!decoded.error.isEmpty()) {
-    return Failure(path, QStringLiteral("it cannot be decoded (%1)").arg(decoded.error));
+  if (const QString failure = FailureAfterDecoding(device, isBmp, decoded); !failure.isEmpty()) {
+    return Failure(path, failure);
   }
-  // Qt's BMP decoder stops quietly where the data ends; the rest would be unwritten.
-  if (isBmp && device.AskedBeyondEnd()) {
-    return Failure(path, QStringLiteral("the file ends before its pixel rows (the decoder needed "
-                                        "more than its %1 bytes)")
-                             .arg(file->Size()));
-  }
-  if (!decoded.canvas) return Failure(path, kNoMemory);
   return {std::move(decoded.canvas), QString()};
 }
 
