@@ -11,10 +11,6 @@ add_executable(tessivar_measure_tests
   ${_measure_tests}/progress_display_test.cpp)
 target_link_libraries(tessivar_measure_tests PRIVATE tessivar_measure tessivar_test_support
                       GTest::gtest_main)
-# A preloaded library that makes reads of one file fail, for the tool run end to end.
-add_library(tessivar_read_fault_shim MODULE ${_measure_tests}/read_fault_shim.cpp)
-target_link_libraries(tessivar_read_fault_shim PRIVATE ${CMAKE_DL_LIBS})
-tessivar_warnings(tessivar_read_fault_shim)
 # The end-to-end tests run the real executable.
 add_dependencies(tessivar_measure_tests tessivar-measure tessivar_read_fault_shim)
 target_compile_definitions(tessivar_measure_tests PRIVATE

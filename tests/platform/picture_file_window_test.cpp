@@ -1,10 +1,15 @@
 // Open picture, Open file and Save in the real window: the outlines on screen, a picture
 // larger than the window, and the code page of paths and result lines.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QStringEncoder>
 
@@ -147,6 +152,51 @@ TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlockin
   Press(ui::kOpenFileButton);
   ASSERT_EQ(messages.size(), 3);
   EXPECT_EQ(messages[2], QStringLiteral(" 错误！不能打开文件"));
+}
+
+// True when the read-fault shim is preloaded into this process.
+bool ReadFaultShimLoaded() {
+  return ::dlsym(RTLD_DEFAULT, "kTessivarReadFaultShim") != nullptr;
+}
+
+TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileNameAPictureWhoseReadFails) {
+  if (!ReadFaultShimLoaded()) {
+    // This test again, in a process of its own with the shim preloaded.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", TESSIVAR_READ_FAULT_SHIM);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_filter=WorkflowWindowTest.OpenPictureAndOpenFileNameAPictureWhoseReadFails"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    return;
+  }
+  const QString picture = scratch.filePath(QStringLiteral("failing-disk.bmp"));
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  ASSERT_GT(QFileInfo(picture).size(), 100);
+  const QString record = scratch.filePath(QStringLiteral("failing-disk.tvr"));
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
+                                    {0, 0x00FFFFFF, PathToFileBytes(picture), ""}),
+            file::WriteOutcome::kWritten);
+  // Reads of the picture fail with EIO from byte 100 on.
+  qputenv("TESSIVAR_FAULT_NAME", "/failing-disk.bmp");
+  qputenv("TESSIVAR_FAULT_AFTER", "100");
+  QStringList messages;
+  AnswerMessageBox(&messages);
+  OpenPicture(picture);
+  AnswerMessageBox(&messages);
+  AnswerFileDialog(record);
+  Press(ui::kOpenFileButton);
+  qunsetenv("TESSIVAR_FAULT_NAME");
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + picture);
+  EXPECT_EQ(messages[1], QStringLiteral(" 错误！不能打开图片文件：") + picture);
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ ssize_t FaultyPread(int fd, void* buffer, size_t count, off_t offset) {
 
 }  // namespace
 
+// Tells a program that the shim is loaded.
+extern "C" const int kTessivarReadFaultShim = 1;
+
 extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
   return FaultyPread(fd, buffer, count, offset);
 }
