@@ -66,7 +66,7 @@ TEST(MemoryBudget, ABatchOnASmallBudgetHoldsNoMoreAndMeasuresTheSame) {
   std::vector<InputResult> results(static_cast<std::size_t>(inputs.size()));
   const std::size_t failed = RunBatch(
       inputs, 6, {}, [&](std::size_t i, const InputResult& r) { results[i] = r; },
-      [](std::size_t, std::size_t, const QString&) {}, &budget);
+      [](std::size_t, std::size_t, const QString&) {}, {}, &budget);
   EXPECT_EQ(failed, 0u);
   EXPECT_LE(budget.Peak(), 2 * kCanvasBytes);
   EXPECT_GE(budget.Peak(), kCanvasBytes);
