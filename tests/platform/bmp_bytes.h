@@ -1,6 +1,6 @@
-// BMP files spelled out byte by byte, for the loader's tests and its fuzzer: a file
-// header, a 40-byte (or any other size of) info header, a palette and pixel data, each
-// field where the format puts it, so a test can set any field to a hostile value.
+// BMP files spelled out byte by byte, for the loader's tests: a file header, a 40-byte
+// (or any other size of) info header, a palette and pixel data, each field where the
+// format puts it, so a test can set any field to a hostile value.
 #pragma once
 
 #include <QByteArray>
