@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/qt/picture_loader.h"
@@ -68,8 +69,20 @@ bool SuitePresent() {
   return QDir(kSuite).exists();
 }
 
+// The test script and CI (CI=true) always have the suite, so there a missing one is a
+// broken set-up and fails; scripts/test.sh sets TESSIVAR_REQUIRE_TEST_DATA. A test run
+// by hand without the suite is skipped.
+void ReportMissingSuite() {
+  const std::string missing = "no BMP suite at " + kSuite.toStdString();
+  if (qEnvironmentVariableIsSet("TESSIVAR_REQUIRE_TEST_DATA") || qgetenv("CI") == "true") {
+    ADD_FAILURE() << missing;
+    return;
+  }
+  GTEST_SKIP() << missing;
+}
+
 TEST(BmpSuite, EveryGoodFileDecodesToItsReference) {
-  if (!SuitePresent()) GTEST_SKIP() << "no BMP suite at " << kSuite.toStdString();
+  if (!SuitePresent()) return ReportMissingSuite();
   ASSERT_EQ(std::size(kGoodCases), QDir(kSuite + "/g").entryList({"*.bmp"}).size());
   for (const GoodCase& c : kGoodCases) {
     SCOPED_TRACE(c.bmp);
@@ -106,7 +119,7 @@ const std::set<QString> kAcceptedBadFiles = {
 };
 
 TEST(BmpSuite, NoFileOfAnySetCrashesTheLoader) {
-  if (!SuitePresent()) GTEST_SKIP() << "no BMP suite at " << kSuite.toStdString();
+  if (!SuitePresent()) return ReportMissingSuite();
   std::set<QString> acceptedBad;
   for (const QString set : {"g", "q", "b"}) {
     const QStringList names = QDir(kSuite + "/" + set).entryList({"*.bmp"});
@@ -132,7 +145,7 @@ TEST(BmpSuite, NoFileOfAnySetCrashesTheLoader) {
 // the buffer it is decoded into: run-length files that skip pixels or end early most of
 // all (badrle*, pal4rlecut, pal4rletrns, pal8rlecut, pal8rletrns).
 TEST(BmpSuite, EveryFileGivesTheSameOutcomeIntoADirtySpareBuffer) {
-  if (!SuitePresent()) GTEST_SKIP() << "no BMP suite at " << kSuite.toStdString();
+  if (!SuitePresent()) return ReportMissingSuite();
   for (const QString set : {"g", "q", "b"}) {
     for (const QString& name : QDir(kSuite + "/" + set).entryList({"*.bmp"})) {
       SCOPED_TRACE((set + "/" + name).toStdString());
@@ -153,7 +166,7 @@ TEST(BmpSuite, EveryFileGivesTheSameOutcomeIntoADirtySpareBuffer) {
 }
 
 TEST(BmpSuite, ShortAndHugeFilesAreRefusedWithTheirReason) {
-  if (!SuitePresent()) GTEST_SKIP() << "no BMP suite at " << kSuite.toStdString();
+  if (!SuitePresent()) return ReportMissingSuite();
   const PictureLoad shortFile = LoadPicture(kSuite + "/b/shortfile.bmp");
   EXPECT_FALSE(shortFile.canvas);
   EXPECT_TRUE(shortFile.error.contains("ends before its pixel rows"))

@@ -1,17 +1,22 @@
 // Open picture, Open file and Save in the real window: the outlines on screen, a picture
-// larger than the window, and the code page of paths and result lines.
+// larger than the window, the code page of paths and result lines, and a relative
+// stored picture path; special files and failing reads refused by name.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QStringEncoder>
+#include <QTimer>
 
 #include "core/result_line.h"
 #include "file/analysis_file.h"
@@ -22,13 +27,16 @@
 namespace tessivar::platform::qt {
 namespace {
 
-using window_testing::AnswerFileDialog;
-using window_testing::AnswerMessageBox;
 using window_testing::WorkflowWindowTest;
 
 QByteArray Gb18030(const QString& text) {
   QStringEncoder encoder("GB18030");
   return encoder.encode(text);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST_F(WorkflowWindowTest, OpenPictureShowsTheTwoOutlinesExactlyWhereTheCorePutsThem) {
@@ -84,7 +92,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   dialog.resultText = core::ResultLine({500, 0});
   dialog.Push();
 
-  AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
   Press(ui::kSaveButton);
   QFile saved(scratch.filePath(QStringLiteral("结果.tvr")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -97,7 +105,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   // the stored line is shown in Chinese.
   dialog.resultText.clear();
   dialog.Push();
-  AnswerFileDialog(saved.fileName());
+  answers.AnswerFileDialog(saved.fileName());
   Press(ui::kOpenFileButton);
   EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
@@ -109,6 +117,35 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
             "");
 }
 
+// A relative picture path in an analysis file (written by hand or by another program)
+// is read from the analysis file's folder, not from the folder the program runs in; the
+// file itself is only read.
+TEST_F(WorkflowWindowTest, ARelativeStoredPictureIsLoadedFromTheAnalysisFilesFolder) {
+  const QString relative = QStringLiteral("样品/a.bmp");
+  ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("day1/样品")));
+  const QString picture = scratch.filePath(QStringLiteral("day1/") + relative);
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  ASSERT_FALSE(QFile::exists(relative));
+  const QString analysis = scratch.filePath(QStringLiteral("day1/a.tvr"));
+  const std::string line = core::ResultLine({500, 0});
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(analysis).toStdString(),
+                                    {0, 0x00FFFFFFu, PathToFileBytes(relative), line}),
+            file::WriteOutcome::kWritten);
+  const QByteArray bytes = FileBytes(analysis);
+
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(analysis);
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(messages, QStringList());
+  EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
+  EXPECT_EQ(window_testing::FirstDifference(
+                Shown(),
+                window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
+            "");
+  EXPECT_EQ(FileBytes(analysis), bytes);
+}
+
 TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   const QString path = scratch.filePath(QStringLiteral("not a picture.bmp"));
   QFile file(path);
@@ -116,7 +153,7 @@ TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   file.write("not a bitmap");
   file.close();
   QStringList messages;
-  AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   OpenPicture(path);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + path);
@@ -124,11 +161,34 @@ TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   EXPECT_FALSE(window.TimerRunning(ui::kHintTimerId));
 }
 
+TEST_F(WorkflowWindowTest, OpenFileRefusesAPathWhoseFolderDoesNotExist) {
+  // The dialog itself says so and asks again; the handler never sees the path, so it
+  // reports no file it cannot open.
+  const QString folder = scratch.filePath(QStringLiteral("没有的文件夹"));
+  QStringList messages;
+  answers.AnswerFileDialog(folder + QStringLiteral("/a.tvr"));
+  answers.AnswerMessageBox(&messages);
+  // Once the warning is answered, the dialog that is up again is cancelled. The timer
+  // ends with the test, so a dialog that never comes back leaves nothing behind.
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&canceller, &messages] {
+    auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!messages.isEmpty() && fileDialog != nullptr) {
+      canceller.stop();
+      fileDialog->reject();
+    }
+  });
+  canceller.start(10);
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(messages, QStringList{QStringLiteral("路径不存在：") + folder});
+  EXPECT_EQ(dialog.analysisPath, "");
+}
+
 TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlocking) {
   const QString fifo = scratch.filePath(QStringLiteral("fifo.bmp"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   QStringList messages;
-  AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   OpenPicture(fifo);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
@@ -138,8 +198,8 @@ TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlockin
   ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
                                     {0, 0x00FFFFFF, PathToFileBytes(fifo), ""}),
             file::WriteOutcome::kWritten);
-  AnswerMessageBox(&messages);
-  AnswerFileDialog(record);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(record);
   Press(ui::kOpenFileButton);
   ASSERT_EQ(messages.size(), 2);
   EXPECT_EQ(messages[1], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
@@ -147,8 +207,8 @@ TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlockin
   // A FIFO as the analysis file itself gets the damaged file's message.
   const QString fifoRecord = scratch.filePath(QStringLiteral("fifo.tvr"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifoRecord).constData(), 0600), 0);
-  AnswerMessageBox(&messages);
-  AnswerFileDialog(fifoRecord);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(fifoRecord);
   Press(ui::kOpenFileButton);
   ASSERT_EQ(messages.size(), 3);
   EXPECT_EQ(messages[2], QStringLiteral(" 错误！不能打开文件"));
@@ -188,10 +248,10 @@ TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileNameAPictureWhoseReadFails) {
   qputenv("TESSIVAR_FAULT_NAME", "/failing-disk.bmp");
   qputenv("TESSIVAR_FAULT_AFTER", "100");
   QStringList messages;
-  AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   OpenPicture(picture);
-  AnswerMessageBox(&messages);
-  AnswerFileDialog(record);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(record);
   Press(ui::kOpenFileButton);
   qunsetenv("TESSIVAR_FAULT_NAME");
   ASSERT_EQ(messages.size(), 2);
