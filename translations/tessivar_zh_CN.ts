@@ -163,5 +163,21 @@
         <source>cannot start a thread: %1</source>
         <translation>不能启动线程：%1</translation>
     </message>
+    <message>
+        <source>its %1 bytes of run-length data cannot hold the %2 x %3 pixels its header declares</source>
+        <translation>其 %1 字节的游程编码数据容不下文件头声明的 %2 x %3 像素</translation>
+    </message>
+    <message>
+        <source>the file ends before its pixel rows (the decoder needed more than its %1 bytes)</source>
+        <translation>文件在像素行之前结束（解码需要多于其 %1 字节）</translation>
+    </message>
+    <message>
+        <source>reading it failed at byte %1 (%2)</source>
+        <translation>读到第 %1 字节时失败（%2）</translation>
+    </message>
+    <message>
+        <source>it ended at byte %1 while it was read, though it had %2 bytes</source>
+        <translation>读取时在第 %1 字节结束，而它原有 %2 字节</translation>
+    </message>
 </context>
 </TS>
