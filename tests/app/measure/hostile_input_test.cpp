@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/measure/measure_input.h"
+#include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/app/measure/picture_files.h"
@@ -46,7 +47,7 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
 
   QProcess process;
   process.start(QStringLiteral(TESSIVAR_MEASURE_EXE),
-                {"--format", "text", "--jobs", "2", fifo, record, bombPath, good});
+                {"--lang", "en", "--format", "text", "--jobs", "2", fifo, record, bombPath, good});
   ASSERT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), 1);
   const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
@@ -62,7 +63,7 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
     EXPECT_TRUE(lines[i].contains(fifo) || i == 2);
     EXPECT_TRUE(lines[i].contains(failures[i].second));
   }
-  EXPECT_TRUE(lines[3].startsWith(good + QStringLiteral("\t米粒共： "))) << lines[3].toStdString();
+  EXPECT_TRUE(lines[3].startsWith(good + QStringLiteral("\tGrain: "))) << lines[3].toStdString();
 }
 
 TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
@@ -86,7 +87,7 @@ TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
   process.setProcessEnvironment(environment);
   // One worker: the good picture is decoded into the buffer the faulty one left.
   process.start(QStringLiteral(TESSIVAR_MEASURE_EXE),
-                {"--format", "text", "--jobs", "1", faulty, good});
+                {"--lang", "en", "--format", "text", "--jobs", "1", faulty, good});
   ASSERT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), 1);
   const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
@@ -94,7 +95,13 @@ TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
   EXPECT_EQ(lines[0],
             faulty + QStringLiteral("\tCannot load the picture \"") + faulty +
                 QStringLiteral("\": reading it failed at byte 1500000 (Input/output error)."));
-  EXPECT_EQ(lines[1], good + "\t" + platform::qt::FromGbk(alone.resultLine));
+  // The result line of the picture measured alone, in English words.
+  EXPECT_EQ(lines[1],
+            good + QStringLiteral("\tGrain: %1 units, chalk: %2 units, chalk degree: %3%!")
+                       .arg(alone.count->grainPixels)
+                       .arg(alone.count->chalkPixels)
+                       .arg(QString::fromStdString(
+                           core::FormatFixed3(core::ChalkDegree(*alone.count), 5))));
 }
 
 }  // namespace
