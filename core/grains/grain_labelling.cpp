@@ -1,6 +1,7 @@
 #include "core/grains/grain_labelling.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "core/grains/component_scan.h"
@@ -34,21 +35,20 @@ class KeptBits {
 ScannedObjects ScanRows(PixelView picture, const RowClassifier& classifier, KeptBits& kept) {
   const auto width = static_cast<std::size_t>(picture.width);
   std::vector<std::uint8_t> flags(kept.Words() * kRowBitsPerWord);
-  std::vector<std::uint32_t> chalk(kept.Words());
   ComponentScan scan;
   for (std::int32_t y = 0; y < picture.height; ++y) {
     const std::span<const ColorWord> row =
         picture.pixels.subspan(width * static_cast<std::size_t>(y), width);
     const std::span<std::uint32_t> grain = kept.Row(y);
-    classifier.Classify(row, flags, grain, chalk);
-    scan.AddRow(y, grain, chalk);
+    classifier.GrainBits(row, flags, grain);
+    scan.AddRow(y, grain, row, classifier);
   }
   return scan.Finish();
 }
 
 // Numbers the objects by their earliest event, which is raster order of their first
-// pixels, and puts them and their moments in that order. Afterwards every finished
-// root of the event table names its object's index.
+// pixels, and puts them in that order. Afterwards every finished root of the event
+// table names its object's index.
 void NumberObjects(ScannedObjects& scanned) {
   ComponentEvents& events = scanned.events;
   std::vector<std::uint32_t> place(scanned.objects.size());
@@ -63,13 +63,36 @@ void NumberObjects(ScannedObjects& scanned) {
     while (place[i] != i) {
       const std::uint32_t j = place[i];
       std::swap(scanned.objects[i], scanned.objects[j]);
-      std::swap(scanned.moments[i], scanned.moments[j]);
       std::swap(place[i], place[j]);
     }
   }
-  for (std::size_t i = 0; i < scanned.objects.size(); ++i) {
-    scanned.objects[i].number = static_cast<std::int32_t>(i + 1);
+}
+
+// The numbered objects with what the first pass measured, and the principal axis of
+// each. The scanned records are given back block by block as they are taken over.
+struct Measured {
+  std::vector<GrainObject> objects;
+  std::vector<PrincipalAxis> axes;
+};
+
+Measured TakeObjects(std::deque<ScannedObject>& scanned) {
+  Measured measured;
+  measured.objects.reserve(scanned.size());
+  measured.axes.reserve(scanned.size());
+  while (!scanned.empty()) {
+    const ScannedObject& from = scanned.front();
+    GrainObject& object = measured.objects.emplace_back();
+    object.number = static_cast<std::int32_t>(measured.objects.size());
+    object.x = from.firstX;
+    object.y = from.firstY;
+    object.box = from.box;
+    object.area = from.moments.count;
+    object.chalkArea = from.chalkArea;
+    measured.axes.push_back(from.moments.Axis());
+    scanned.pop_front();
   }
+  scanned.shrink_to_fit();
+  return measured;
 }
 
 struct NumberedRun {
@@ -80,12 +103,9 @@ struct NumberedRun {
 
 // The second pass: the same runs in the same order, so a run that touches nothing above
 // is the next event of the table, whose root names its object.
-void WriteLabels(std::int32_t width, std::int32_t height, ScannedObjects& scanned, KeptBits& kept,
-                 std::vector<std::uint32_t>& labels) {
-  std::vector<PrincipalAxis> axes(scanned.moments.size());
-  for (std::size_t i = 0; i < axes.size(); ++i) axes[i] = scanned.moments[i].Axis();
-  scanned.moments = {};
-  std::vector<AxisExtent> extents(axes.size());
+void WriteLabels(std::int32_t width, std::int32_t height, ComponentEvents& events, KeptBits& kept,
+                 std::vector<std::uint32_t>& labels, Measured& measured) {
+  std::vector<AxisExtent> extents(measured.axes.size());
   std::vector<std::uint32_t> bits(kept.Words());
   std::vector<NumberedRun> above;
   std::vector<NumberedRun> here;
@@ -99,9 +119,9 @@ void WriteLabels(std::int32_t width, std::int32_t height, ScannedObjects& scanne
       while (first < above.size() && above[first].end < run.start) ++first;
       const bool touches = first < above.size() && above[first].start <= run.end;
       const std::uint32_t object =
-          touches ? above[first].object : scanned.events.Value(scanned.events.Root(nextEvent++));
+          touches ? above[first].object : events.Value(events.Root(nextEvent++));
       here.push_back({run.start, run.end, object});
-      extents[object].AddRun(axes[object], run.start, run.end, y);
+      extents[object].AddRun(measured.axes[object], run.start, run.end, y);
     });
     std::uint32_t* out =
         labels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
@@ -115,8 +135,8 @@ void WriteLabels(std::int32_t width, std::int32_t height, ScannedObjects& scanne
     std::swap(above, here);
   }
   for (std::size_t i = 0; i < extents.size(); ++i) {
-    scanned.objects[i].length = extents[i].Length();
-    scanned.objects[i].width = extents[i].Width();
+    measured.objects[i].length = extents[i].Length();
+    measured.objects[i].width = extents[i].Width();
   }
 }
 
@@ -131,8 +151,9 @@ std::vector<GrainObject> LabelObjects(PixelView picture, const RowClassifier& cl
   KeptBits kept(labels, picture.width, picture.height);
   ScannedObjects scanned = ScanRows(picture, classifier, kept);
   NumberObjects(scanned);
-  WriteLabels(picture.width, picture.height, scanned, kept, labels);
-  return std::move(scanned.objects);
+  Measured measured = TakeObjects(scanned.objects);
+  WriteLabels(picture.width, picture.height, scanned.events, kept, labels, measured);
+  return std::move(measured.objects);
 }
 
 }  // namespace tessivar::core::grains
