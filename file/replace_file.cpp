@@ -132,6 +132,12 @@ void FlushFolder(const fs::path& target) {
 }  // namespace
 
 WriteOutcome ReplaceFileContents(const fs::path& requested, std::string_view bytes) {
+  return ReplaceFileContentsFrom(requested,
+                                 [bytes](const ContentWriter& write) { return write(bytes); });
+}
+
+WriteOutcome ReplaceFileContentsFrom(const fs::path& requested,
+                                     const std::function<bool(const ContentWriter&)>& produce) {
   const fs::path target = ResolvedTarget(requested);
   if (!target.has_filename()) {
     return WriteOutcome::kCannotCreate;
@@ -145,7 +151,12 @@ WriteOutcome ReplaceFileContents(const fs::path& requested, std::string_view byt
   if (!temp.Create(target)) {
     return WriteOutcome::kCannotCreate;
   }
-  if ((check == TargetCheck::kWritable && !temp.SetMode(mode)) || !temp.WriteAll(bytes) ||
+  bool written = true;
+  const ContentWriter write = [&](std::string_view bytes) {
+    written = written && temp.WriteAll(bytes);
+    return written;
+  };
+  if ((check == TargetCheck::kWritable && !temp.SetMode(mode)) || !produce(write) || !written ||
       !temp.Commit(target)) {
     return WriteOutcome::kWriteFailed;
   }

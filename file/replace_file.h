@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "file/write_outcome.h"
@@ -16,5 +17,15 @@ namespace tessivar::file {
 // earlier target is untouched and the temporary file is removed. A symbolic link is
 // followed, and a replaced file keeps its permission bits.
 WriteOutcome ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
+
+// Appends bytes to the new contents; false once a write has failed.
+using ContentWriter = std::function<bool(std::string_view bytes)>;
+
+// The same for contents made while they are written (a report of many inputs): once the
+// temporary file exists, `produce` is called with a writer and returns false to give up
+// (the earlier target is then kept, and the outcome is kWriteFailed). When the target
+// cannot be created, `produce` is never called.
+WriteOutcome ReplaceFileContentsFrom(const std::filesystem::path& target,
+                                     const std::function<bool(const ContentWriter&)>& produce);
 
 }  // namespace tessivar::file

@@ -1,6 +1,5 @@
 #include "app/measure/annotation.h"
 
-#include <QImage>
 #include <QSaveFile>
 
 namespace tessivar::measure {
@@ -12,12 +11,9 @@ constexpr int kPngQuality = 80;
 
 }  // namespace
 
-QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) {
+QImage CanvasImage(const core::PictureCanvas& canvas) {
   QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-  if (image.isNull()) {
-    return QStringLiteral("Cannot write the annotated picture \"%1\": not enough memory.")
-        .arg(path);
-  }
+  if (image.isNull()) return image;
   for (std::int32_t y = 0; y < canvas.Height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (std::int32_t x = 0; x < canvas.Width(); ++x) {
@@ -26,6 +22,10 @@ QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) 
                     static_cast<int>(core::Hi(c)));
     }
   }
+  return image;
+}
+
+QString SaveAnnotationImage(const QImage& image, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", kPngQuality) ||
       !file.commit()) {
@@ -33,6 +33,15 @@ QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) 
         .arg(path, file.errorString());
   }
   return {};
+}
+
+QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) {
+  const QImage image = CanvasImage(canvas);
+  if (image.isNull()) {
+    return QStringLiteral("Cannot write the annotated picture \"%1\": not enough memory.")
+        .arg(path);
+  }
+  return SaveAnnotationImage(image, path);
 }
 
 }  // namespace tessivar::measure

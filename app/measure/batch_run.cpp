@@ -23,9 +23,10 @@ struct Shared {
 
 // The one place where running out of memory in a measurement becomes a failed input.
 InputResult MeasureGuarded(const QString& input, const MeasureOptions& options,
-                           std::vector<core::ColorWord>& spare) {
+                           std::vector<core::ColorWord>& spare,
+                           std::vector<std::uint32_t>& spareLabels) {
   try {
-    return MeasureInput(input, options, &spare);
+    return MeasureInput(input, options, &spare, &spareLabels);
   } catch (const std::bad_alloc&) {
     InputResult result;
     result.input = input;
@@ -36,10 +37,12 @@ InputResult MeasureGuarded(const QString& input, const MeasureOptions& options,
 
 void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<qsizetype>& next,
           Shared& shared) {
-  // Each worker decodes every picture into the buffer of its last one.
+  // Each worker decodes every picture into the buffer of its last one, and labels its
+  // grains in the labels of its last one.
   std::vector<core::ColorWord> spare;
+  std::vector<std::uint32_t> spareLabels;
   for (qsizetype i = next++; i < inputs.size(); i = next++) {
-    InputResult result = MeasureGuarded(inputs[i], options, spare);
+    InputResult result = MeasureGuarded(inputs[i], options, spare, spareLabels);
     const std::lock_guard lock(shared.mutex);
     shared.results[static_cast<std::size_t>(i)] = std::move(result);
     ++shared.done;

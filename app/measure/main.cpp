@@ -1,12 +1,13 @@
 // tessivar-measure: measures a folder of rice pictures, or re-measures saved analysis
 // files, with the same core and exactly the results the window would show.
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
 #include <thread>
 
 #include "app/measure/batch_run.h"
 #include "app/measure/command_line.h"
+#include "app/measure/grain_csv_file.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
 
@@ -18,6 +19,17 @@ constexpr int kExitUsage = 2;
 
 void Print(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Qt's GUI application asks for a runtime folder it never uses here and warns where the
+// session has none (cron, ssh, CI); that warning would be the tool's only noise.
+QtMessageHandler defaultMessageHandler = nullptr;
+
+void QuietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) {
+    return;
+  }
+  defaultMessageHandler(type, context, text);
 }
 
 int UsageError(const QString& error) {
@@ -32,24 +44,42 @@ int Measure(const tessivar::measure::CommandLine& line) {
     return UsageError("--annotate: cannot create the folder \"" + *line.options.annotateDir + "\"");
   }
   const bool csv = line.format == OutputFormat::kCsv;
-  if (csv) Print(CsvHeader());
-  ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
-  const std::size_t failed = RunBatch(
-      line.inputs, line.jobs, line.options,
-      [&](std::size_t, const InputResult& result) {
-        Print(csv ? CsvRow(result) : TextLine(result));
-        std::fflush(stdout);
-      },
-      [&](std::size_t done, std::size_t total, const QString& name) {
-        progress.Update(done, total, name);
-      });
+  std::size_t failed = 0;
+  const auto run = [&](const GrainRowSink& grainRows) {
+    if (csv) Print(CsvHeader());
+    ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
+    failed = RunBatch(
+        line.inputs, line.jobs, line.options,
+        [&](std::size_t, const InputResult& result) {
+          Print(csv ? CsvRow(result) : TextLine(result));
+          std::fflush(stdout);
+          if (grainRows) grainRows(result);
+        },
+        [&](std::size_t done, std::size_t total, const QString& name) {
+          progress.Update(done, total, name);
+        });
+  };
+  if (!line.grainsFile) {
+    run(nullptr);
+    return failed == 0 ? 0 : 1;
+  }
+  const GrainCsvOutcome grains = WriteGrainCsv(*line.grainsFile, run);
+  if (!grains.ran) return UsageError(grains.error);
+  if (!grains.error.isEmpty()) {
+    std::fprintf(stderr, "tessivar-measure: %s\n", grains.error.toUtf8().constData());
+    return 1;
+  }
   return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The grain annotation draws text, which needs Qt's GUI application; no window is ever
+  // shown, so no display is needed either.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  defaultMessageHandler = qInstallMessageHandler(QuietMessageHandler);
+  QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName("tessivar-measure");
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());

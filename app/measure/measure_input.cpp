@@ -121,7 +121,8 @@ QString AnnotationPath(const QString& dir, const QString& input) {
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare) {
+                         std::vector<core::ColorWord>* spare,
+                         std::vector<std::uint32_t>* spareLabels) {
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
@@ -143,11 +144,26 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     return result;
   }
   Replay replay{std::move(load.canvas), {}};
+  // Before the first pass, while the canvas is the picture as loaded.
+  GrainOutcome grains = MeasureGrains(
+      *replay.canvas,
+      isPicture ? PictureGrainSettings(options.picks)
+                : RecordGrainSettings(opened.record->backgroundWord, opened.record->chalkWord),
+      options.grains, load.dotsPerInch,
+      options.annotateDir ? std::optional(GrainAnnotationPath(*options.annotateDir, input))
+                          : std::nullopt,
+      spareLabels);
   replay.measurement = isPicture
                            ? MeasurePicture(*replay.canvas, options.picks)
                            : MeasureAnalysisRecord(*replay.canvas, opened.record->backgroundWord,
                                                    opened.record->chalkWord);
   Finish(result, replay, options, isPicture);
+  if (result.error.isEmpty() && !grains.error.isEmpty()) {
+    result.error = grains.error;
+    result.count.reset();
+    result.resultLine.clear();
+  }
+  if (result.error.isEmpty()) result.grains = std::move(grains.report);
   if (spare) *spare = replay.canvas->TakePixels();
   return result;
 }

@@ -1,5 +1,7 @@
 #include "app/measure/report.h"
 
+#include "app/measure/sample_text.h"
+#include "core/grains/grain_csv.h"
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
 
@@ -16,7 +18,8 @@ std::string CsvField(std::string_view field) {
 }
 
 std::string CsvHeader() {
-  return "input,picture,grain_pixels,chalk_pixels,chalk_degree,error\r\n";
+  return "input,picture,grain_pixels,chalk_pixels,chalk_degree,error," +
+         core::grains::SampleCsvHeader() + "\r\n";
 }
 
 std::string CsvRow(const InputResult& result) {
@@ -30,6 +33,9 @@ std::string CsvRow(const InputResult& result) {
     row += ",,,";
   }
   row += CsvField(platform::qt::ToUtf8(result.error));
+  row += ',';
+  row += result.grains ? core::grains::SampleCsvFields(result.grains->sample)
+                       : core::grains::EmptySampleCsvFields();
   row += "\r\n";
   return row;
 }
@@ -37,7 +43,10 @@ std::string CsvRow(const InputResult& result) {
 std::string TextLine(const InputResult& result) {
   const std::string detail = result.error.isEmpty() ? platform::qt::GbkToUtf8(result.resultLine)
                                                     : platform::qt::ToUtf8(result.error);
-  return platform::qt::ToUtf8(result.input) + '\t' + detail + '\n';
+  const std::string input = platform::qt::ToUtf8(result.input);
+  std::string lines = input + '\t' + detail + '\n';
+  if (result.grains) lines += input + '\t' + SampleTextLine(result.grains->sample) + '\n';
+  return lines;
 }
 
 }  // namespace tessivar::measure

@@ -14,13 +14,16 @@ enum class OutputFormat { kCsv, kText };
 // holds a comma, a quote, CR or LF; unchanged otherwise.
 std::string CsvField(std::string_view field);
 
-// "input,picture,grain_pixels,chalk_pixels,chalk_degree,error" and CRLF.
+// "input,picture,grain_pixels,chalk_pixels,chalk_degree,error", the sample columns of
+// the grain analysis (core/grains/grain_csv.h) and CRLF.
 std::string CsvHeader();
 
-// One record, CRLF-terminated; empty counts and the reason for a failed input.
+// One record, CRLF-terminated; empty counts, empty figures and the reason for a failed
+// input.
 std::string CsvRow(const InputResult& result);
 
-// The input's name, a tab and the result line in UTF-8 (or the reason), and LF.
+// The input's name, a tab and the result line in UTF-8 (or the reason), and LF; for a
+// measured input a second such line with the sample's grain figures in Chinese.
 std::string TextLine(const InputResult& result);
 
 }  // namespace tessivar::measure

@@ -37,6 +37,9 @@ std::optional<GrainAnalysis> AnalyzeGrains(PixelView picture, const BackgroundSe
                                                          picture.height, options.minGrainArea);
     grains::ClassifyObjects(analysis.objects, picture.width, picture.height, reference, options);
     analysis.sample = grains::SampleFiguresOf(analysis.objects, reference);
+    if (options.dotsPerInch && *options.dotsPerInch > 0) {
+      analysis.sample.dotsPerInch = options.dotsPerInch;
+    }
     return analysis;
   } catch (const std::bad_alloc&) {
     return std::nullopt;

@@ -83,8 +83,9 @@ struct SampleFigures {
   std::int64_t edgeObjects = 0;
   std::int64_t specks = 0;
   std::int64_t clusters = 0;
-  std::int64_t clusterGrains = 0;  // the clusters' estimated grains, summed
-  std::int64_t referenceArea = 0;  // pixels; 0 when no object qualified
+  std::int64_t clusterGrains = 0;     // the clusters' estimated grains, summed
+  std::int64_t referenceArea = 0;     // pixels; 0 when no object qualified
+  std::optional<double> dotsPerInch;  // the resolution the lengths in mm come from
 };
 
 struct GrainAnalysis {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -142,7 +143,21 @@ std::optional<core::PictureCanvas> ToCanvas(QImage image, std::vector<core::Colo
 struct Decoded {
   std::optional<core::PictureCanvas> canvas;
   QString error;  // the reason, when decoding itself failed
+  std::optional<double> dotsPerInch{};
 };
+
+// The resolution the decoded file records. Where a file records none, Qt leaves a new
+// image's default (the screen's, 96 dpi), so that value counts as none. Files store
+// whole dots per metre: the count nearest to a whole dpi stands for that dpi.
+std::optional<double> RecordedDotsPerInch(const QImage& image) {
+  constexpr double kMetresPerInch = 0.0254;
+  static const int kDefault = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+  const int perMetre = image.dotsPerMeterX();
+  if (perMetre <= 0 || perMetre == kDefault) return std::nullopt;
+  const double dpi = perMetre * kMetresPerInch;
+  const double whole = std::round(dpi);
+  return std::lround(whole / kMetresPerInch) == perMetre ? whole : dpi;
+}
 
 // Qt's reason for a failed read, never empty.
 QString ReadError(const QImageReader& reader) {
@@ -160,14 +175,15 @@ Decoded DecodeInPlace(QImageReader& reader, QSize size, QImage::Format format,
   auto* bits = reinterpret_cast<uchar*>(pixels->data());
   QImage target(bits, size.width(), size.height(), size.width() * 4, format);
   if (!reader.read(&target)) return {std::nullopt, ReadError(reader)};
+  const std::optional<double> dotsPerInch = RecordedDotsPerInch(target);
   if (target.constBits() != bits || target.size() != size || target.format() != format) {
     pixels.reset();  // the decoder made an image of its own
-    return {ToCanvas(std::move(target), spare), QString()};
+    return {ToCanvas(std::move(target), spare), QString(), dotsPerInch};
   }
   target = QImage();
   ToColorWordsInPlace(pixels->data(), pixels->size());
   return {core::PictureCanvas::FromPixels(size.width(), size.height(), std::move(*pixels)),
-          QString()};
+          QString(), dotsPerInch};
 }
 
 Decoded Decode(QImageReader& reader, std::vector<core::ColorWord>& spare) {
@@ -178,7 +194,8 @@ Decoded Decode(QImageReader& reader, std::vector<core::ColorWord>& spare) {
   }
   QImage image;
   if (!reader.read(&image)) return {std::nullopt, ReadError(reader)};
-  return {ToCanvas(std::move(image), spare), QString()};
+  const std::optional<double> dotsPerInch = RecordedDotsPerInch(image);
+  return {ToCanvas(std::move(image), spare), QString(), dotsPerInch};
 }
 
 }  // namespace
@@ -203,7 +220,7 @@ PictureLoad LoadPicture(const QString& path, std::vector<core::ColorWord> spare)
   }
   std::optional<core::PictureCanvas> canvas = std::move(decoded.canvas);
   if (!canvas) return Failure(path, QStringLiteral("there is not enough memory for it"));
-  return {std::move(canvas), QString()};
+  return {std::move(canvas), QString(), decoded.dotsPerInch};
 }
 
 }  // namespace tessivar::platform::qt
