@@ -1,6 +1,7 @@
 #include "app/measure/annotation.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 namespace tessivar::measure {
 namespace {
@@ -11,9 +12,13 @@ constexpr int kPngQuality = 80;
 
 }  // namespace
 
-QImage CanvasImage(const core::PictureCanvas& canvas) {
-  QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+QImage CanvasImage(const core::PictureCanvas& canvas, int extraRows, QRgb fill) {
+  QImage image(canvas.Width(), canvas.Height() + extraRows, QImage::Format_RGB32);
   if (image.isNull()) return image;
+  for (int y = canvas.Height(); y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(row, row + image.width(), fill);
+  }
   for (std::int32_t y = 0; y < canvas.Height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (std::int32_t x = 0; x < canvas.Width(); ++x) {

@@ -13,8 +13,9 @@ namespace tessivar::measure {
 // ever left at `path`. An empty string on success, else the reason naming the file.
 QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path);
 
-// The canvas as a Qt image; a null image when the memory cannot be had.
-QImage CanvasImage(const core::PictureCanvas& canvas);
+// The canvas as a Qt image, with `extraRows` rows of `fill` below it; a null image when
+// the memory cannot be had.
+QImage CanvasImage(const core::PictureCanvas& canvas, int extraRows = 0, QRgb fill = 0);
 
 // Writes `image` (not null) to `path` as PNG, as WriteAnnotation does.
 QString SaveAnnotationImage(const QImage& image, const QString& path);

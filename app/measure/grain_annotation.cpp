@@ -157,62 +157,93 @@ std::int64_t CoveredPixels(const GrainAnalysis& a, const QRect& box) {
   return covered;
 }
 
-// The corner where a box of `size` hides the fewest object pixels.
-QPoint EmptiestCorner(const GrainAnalysis& a, QSize size, int margin) {
+// The panel: the picture's name, the sample's figures and the colour key, laid out
+// before the picture is drawn, so the picture can be given room for it.
+class Panel {
+ public:
+  Panel(const GrainAnalysis& a, const QString& title)
+      : font_(AnnotationFont(PanelPixels(a))), metrics_(font_), lines_(SamplePanelLines(a.sample)) {
+    lines_.prepend(title);
+    int width = 0;
+    for (const QString& line : lines_) width = std::max(width, metrics_.horizontalAdvance(line));
+    width = std::max(width, KeyWidth());
+    padding_ = metrics_.lineSpacing() / 2;
+    size_ = QSize(width + 2 * padding_,
+                  metrics_.lineSpacing() * static_cast<int>(lines_.size() + 1) + 2 * padding_);
+  }
+
+  QSize Size() const { return size_; }
+  int Margin() const { return padding_; }
+
+  void Draw(QPainter& painter, QPoint at) const {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 200));
+    painter.drawRoundedRect(QRect(at, size_), padding_ / 2.0, padding_ / 2.0);
+    painter.setFont(font_);
+    int baseline = at.y() + padding_ + metrics_.ascent();
+    for (int i = 0; i < lines_.size(); ++i, baseline += metrics_.lineSpacing()) {
+      painter.setPen(i == 0 ? QColor(255, 230, 140) : QColor(255, 255, 255));
+      painter.drawText(at.x() + padding_, baseline, lines_[i]);
+    }
+    DrawKey(painter, at.x() + padding_, baseline);
+  }
+
+ private:
+  static constexpr std::size_t kKeys = 3;
+  static const QString& Key(std::size_t k) {
+    static const QString keys[kKeys] = {QStringLiteral("垩白粒"), QStringLiteral("无垩白粒"),
+                                        QStringLiteral("未计")};
+    return keys[k];
+  }
+  static QColor KeyColor(std::size_t k) {
+    const QColor colors[kKeys] = {kChalkyColor, kSoundColor, kLeftOutColor};
+    return colors[k];
+  }
+  int Gap() const { return metrics_.averageCharWidth(); }
+  int KeyWidth() const {
+    int width = 0;
+    for (std::size_t k = 0; k < kKeys; ++k) {
+      width += metrics_.ascent() + Gap() / 2 + metrics_.horizontalAdvance(Key(k)) + 2 * Gap();
+    }
+    return width;
+  }
+  void DrawKey(QPainter& painter, int x, int baseline) const {
+    const int swatch = metrics_.ascent();
+    for (std::size_t k = 0; k < kKeys; ++k) {
+      painter.fillRect(QRect(x, baseline - swatch, swatch, swatch), KeyColor(k));
+      x += swatch + Gap() / 2;
+      painter.setPen(QColor(255, 255, 255));
+      painter.drawText(x, baseline, Key(k));
+      x += metrics_.horizontalAdvance(Key(k)) + 2 * Gap();
+    }
+  }
+
+  QFont font_;
+  QFontMetrics metrics_;
+  QStringList lines_;
+  int padding_ = 0;
+  QSize size_;
+};
+
+// Where the panel goes: the first corner (top left, top right, bottom left, bottom
+// right) that hides no object pixel, else the emptiest one; and the rows added below the
+// picture for it where every corner would hide part of a grain.
+struct PanelPlace {
+  QPoint at;
+  int extraRows = 0;
+};
+
+PanelPlace PlacePanel(const GrainAnalysis& a, const Panel& panel) {
+  const QSize size = panel.Size();
+  const int margin = panel.Margin();
   const int right = std::max(margin, a.width - size.width() - margin);
   const int bottom = std::max(margin, a.height - size.height() - margin);
   const QPoint corners[] = {{margin, margin}, {right, margin}, {margin, bottom}, {right, bottom}};
-  QPoint best = corners[0];
-  std::int64_t least = -1;
   for (const QPoint& corner : corners) {
-    const std::int64_t covered = CoveredPixels(a, QRect(corner, size));
-    if (least < 0 || covered < least) {
-      least = covered;
-      best = corner;
-    }
+    if (CoveredPixels(a, QRect(corner, size)) == 0) return {corner, 0};
   }
-  return best;
-}
-
-// The panel: the picture's name, the sample's figures and the colour key.
-void DrawPanel(QPainter& painter, const GrainAnalysis& a, const QString& title) {
-  const QFont font = AnnotationFont(PanelPixels(a));
-  const QFontMetrics metrics(font);
-  QStringList lines = SamplePanelLines(a.sample);
-  lines.prepend(title);
-  const QString key[] = {QStringLiteral("垩白粒"), QStringLiteral("无垩白粒"),
-                         QStringLiteral("未计")};
-  const QColor keyColors[] = {kChalkyColor, kSoundColor, kLeftOutColor};
-  const int swatch = metrics.ascent();
-  const int gap = metrics.averageCharWidth();
-  int width = 0;
-  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-  int keyWidth = 0;
-  for (const QString& k : key)
-    keyWidth += swatch + gap / 2 + metrics.horizontalAdvance(k) + gap * 2;
-  width = std::max(width, keyWidth);
-  const int lineHeight = metrics.lineSpacing();
-  const int padding = lineHeight / 2;
-  const QSize size(width + 2 * padding,
-                   lineHeight * static_cast<int>(lines.size() + 1) + 2 * padding);
-  const QPoint at = EmptiestCorner(a, size, padding);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 200));
-  painter.drawRoundedRect(QRect(at, size), padding / 2.0, padding / 2.0);
-  painter.setFont(font);
-  int baseline = at.y() + padding + metrics.ascent();
-  for (int i = 0; i < lines.size(); ++i, baseline += lineHeight) {
-    painter.setPen(i == 0 ? QColor(255, 230, 140) : QColor(255, 255, 255));
-    painter.drawText(at.x() + padding, baseline, lines[i]);
-  }
-  int x = at.x() + padding;
-  for (std::size_t k = 0; k < std::size(key); ++k) {
-    painter.fillRect(QRect(x, baseline - swatch, swatch, swatch), keyColors[k]);
-    x += swatch + gap / 2;
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawText(x, baseline, key[k]);
-    x += metrics.horizontalAdvance(key[k]) + gap * 2;
-  }
+  // Every corner hides some grain: the panel gets a band of its own below the picture.
+  return {{margin, a.height + margin}, size.height() + 2 * margin};
 }
 
 // "a.bmp" from "…/a.bmp.grains.png".
@@ -232,7 +263,9 @@ QColor StatusColor(const GrainObject& object) {
 
 QString WriteGrainAnnotation(const core::PictureCanvas& loaded, const GrainAnalysis& analysis,
                              const QString& path) {
-  QImage image = CanvasImage(loaded);
+  const Panel panel(analysis, TitleOf(path));
+  const PanelPlace place = PlacePanel(analysis, panel);
+  QImage image = CanvasImage(loaded, place.extraRows, qRgb(24, 24, 24));
   if (image.isNull()) {
     return QStringLiteral("Cannot write the annotated picture \"%1\": not enough memory.")
         .arg(path);
@@ -244,7 +277,7 @@ QString WriteGrainAnnotation(const core::PictureCanvas& loaded, const GrainAnaly
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawNumbers(painter, analysis, ring);
-    DrawPanel(painter, analysis, TitleOf(path));
+    panel.Draw(painter, place.at);
   }
   return SaveAnnotationImage(image, path);
 }
