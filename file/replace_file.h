@@ -4,28 +4,25 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 
 #include "file/write_outcome.h"
 
 namespace tessivar::file {
 
-// Makes `target` hold exactly `bytes`. kCannotCreate when the target exists but is not
-// a regular file or cannot be opened for writing, or when no file can be created in its
-// folder; kWriteFailed when writing, flushing or renaming fails. On any failure the
-// earlier target is untouched and the temporary file is removed. A symbolic link is
-// followed, and a replaced file keeps its permission bits.
+// Makes `target` hold exactly `bytes`. Symbolic links are followed only when each is
+// owned by this process's user or by the owner of its folder (kLinkRefused otherwise),
+// and the file at their end is written, the links kept. kCannotCreate when the target
+// exists but is not a regular file or cannot be opened for writing, or when no file
+// can be created in its folder and there is no earlier target; kWriteFailed when
+// writing, flushing or renaming fails. On any of these failures the earlier target is
+// untouched and the temporary file is removed. A replaced file keeps its permission
+// bits, and its owner and group where the system allows.
+//
+// Where the folder takes no new file, or does not let it replace the target (another
+// user's file in a shared sticky folder), but the earlier target may be written, the
+// target is overwritten in place and flushed (its owner and mode stay as they are); a
+// failure there is kWriteFailed and may leave the target damaged.
 WriteOutcome ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
-
-// Appends bytes to the new contents; false once a write has failed.
-using ContentWriter = std::function<bool(std::string_view bytes)>;
-
-// The same for contents made while they are written (a report of many inputs): once the
-// temporary file exists, `produce` is called with a writer and returns false to give up
-// (the earlier target is then kept, and the outcome is kWriteFailed). When the target
-// cannot be created, `produce` is never called.
-WriteOutcome ReplaceFileContentsFrom(const std::filesystem::path& target,
-                                     const std::function<bool(const ContentWriter&)>& produce);
 
 }  // namespace tessivar::file

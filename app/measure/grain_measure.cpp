@@ -1,9 +1,8 @@
 #include "app/measure/grain_measure.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <utility>
 
+#include "app/measure/exit_guard.h"
 #include "app/measure/grain_annotation.h"
 
 namespace tessivar::measure {
@@ -32,28 +31,27 @@ GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSetting
                            std::vector<std::uint32_t>* spareLabels) {
   core::GrainOptions analysisOptions = options.analysis;
   if (!analysisOptions.dotsPerInch) analysisOptions.dotsPerInch = fileDotsPerInch;
-  std::optional<core::GrainAnalysis> analysis =
-      core::AnalyzeGrains({loaded.Pixels(), loaded.Width(), loaded.Height()}, settings.background,
-                          settings.tolerance, settings.chalk, analysisOptions,
-                          spareLabels ? std::move(*spareLabels) : std::vector<std::uint32_t>{});
+  // Only the annotation draws from the labels; figures alone need one bit a pixel.
+  analysisOptions.labelPixels = annotationPath ? core::LabelPixels::kYes : core::LabelPixels::kNo;
+  const bool lendLabels = spareLabels && annotationPath;
+  std::optional<core::GrainAnalysis> analysis = core::AnalyzeGrains(
+      {loaded.Pixels(), loaded.Width(), loaded.Height()}, settings.background, settings.tolerance,
+      settings.chalk, analysisOptions,
+      lendLabels ? std::move(*spareLabels) : std::vector<std::uint32_t>{});
   GrainOutcome outcome;
   if (!analysis) {
     outcome.error = QStringLiteral("Not enough memory for the grain analysis.");
     return outcome;
   }
   if (annotationPath) {
+    const UninterruptedSection section;
     outcome.error = WriteGrainAnnotation(loaded, *analysis, *annotationPath);
   }
-  if (outcome.error.isEmpty()) {
-    outcome.report = GrainReport{analysis->sample, {}};
-    if (options.keepObjects) outcome.report->objects = std::move(analysis->objects);
-  }
-  if (spareLabels) *spareLabels = std::move(analysis->labels);
+  // The figures stand also where the annotation could not be written.
+  outcome.report = GrainReport{analysis->sample, {}};
+  if (options.keepObjects) outcome.report->objects = std::move(analysis->objects);
+  if (lendLabels) *spareLabels = std::move(analysis->labels);
   return outcome;
-}
-
-QString GrainAnnotationPath(const QString& dir, const QString& input) {
-  return QDir(dir).filePath(QFileInfo(input).fileName() + QStringLiteral(".grains.png"));
 }
 
 }  // namespace tessivar::measure

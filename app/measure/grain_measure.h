@@ -38,20 +38,18 @@ struct GrainReport {
 };
 
 struct GrainOutcome {
-  std::optional<GrainReport> report;  // set on success
-  QString error;                      // the reason, on failure
+  std::optional<GrainReport> report;  // set when the analysis ran
+  QString error;                      // why it could not run, or its annotation be written
 };
 
 // Analyses `loaded` and, when `annotationPath` is given, writes the grain annotation
 // there. `fileDotsPerInch` is the resolution the picture's file records, used where no
-// --dpi was given. `spareLabels`, when given, lends the label buffer and gets it back.
+// --dpi was given. Labels are written only for the annotation, then into `spareLabels`
+// when given, which gets the buffer back.
 GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSettings& settings,
                            const GrainMeasureOptions& options,
                            std::optional<double> fileDotsPerInch,
                            const std::optional<QString>& annotationPath,
                            std::vector<std::uint32_t>* spareLabels);
-
-// The grain annotation of `input` inside `dir`: the input's file name plus ".grains.png".
-QString GrainAnnotationPath(const QString& dir, const QString& input);
 
 }  // namespace tessivar::measure

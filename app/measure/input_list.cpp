@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <cstdio>
+#include <string_view>
+
+#include "app/measure/byte_names.h"
 
 namespace tessivar::measure {
 
@@ -20,7 +23,9 @@ InputList ReadInputList(const QString& source) {
   QStringList inputs;
   for (QByteArray line : bytes.split('\n')) {
     if (line.endsWith('\r')) line.chop(1);
-    if (!line.isEmpty()) inputs.append(QFile::decodeName(line));
+    if (!line.isEmpty())
+      inputs.append(
+          NameFromBytes(std::string_view(line.constData(), static_cast<std::size_t>(line.size()))));
   }
   return {inputs, QString()};
 }

@@ -15,7 +15,7 @@ struct InputList {
 
 // One path a line, read from `source` ("-" for standard input). Line ends may be LF or
 // CRLF; empty lines are skipped; every other character, spaces included, is the path's.
-// Paths are decoded as the command line's are.
+// Paths are kept as the command line's are (byte_names.h).
 InputList ReadInputList(const QString& source);
 
 }  // namespace tessivar::measure

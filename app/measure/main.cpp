@@ -1,12 +1,19 @@
 // tessivar-measure: measures a folder of rice pictures, or re-measures saved analysis
 // files, with the same core and exactly the results the window would show.
+#include <unistd.h>
+
 #include <QDir>
 #include <QGuiApplication>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "app/measure/batch_run.h"
+#include "app/measure/byte_names.h"
 #include "app/measure/command_line.h"
+#include "app/measure/exit_guard.h"
 #include "app/measure/grain_csv_file.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
@@ -38,36 +45,65 @@ int UsageError(const QString& error) {
   return kExitUsage;
 }
 
+// Writes one output row whole, at once, and never while the exit guard ends the
+// process; a closed pipe ends it as SIGPIPE would have (the guard ignores the signal).
+void PrintRow(const std::string& row) {
+  bool closed = false;
+  {
+    const tessivar::measure::UninterruptedSection section;
+    std::string_view rest = row;
+    while (!rest.empty()) {
+      const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        closed = errno == EPIPE;
+        break;
+      }
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+  if (closed) tessivar::measure::EndProcessBy(SIGPIPE);
+}
+
+void NoteShortfall(int started, int wanted, const std::string& reason) {
+  std::fprintf(stderr,
+               "tessivar-measure: %d of %d threads could be started (%s); going on with %s.\n",
+               started, wanted, reason.c_str(), started == 0 ? "the main thread alone" : "those");
+}
+
 int Measure(const tessivar::measure::CommandLine& line) {
   using namespace tessivar::measure;
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
     return UsageError("--annotate: cannot create the folder \"" + *line.options.annotateDir + "\"");
   }
-  const bool csv = line.format == OutputFormat::kCsv;
-  std::size_t failed = 0;
-  const auto run = [&](const GrainRowSink& grainRows) {
-    if (csv) Print(CsvHeader());
-    ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
-    failed = RunBatch(
-        line.inputs, line.jobs, line.options,
-        [&](std::size_t, const InputResult& result) {
-          Print(csv ? CsvRow(result) : TextLine(result));
-          std::fflush(stdout);
-          if (grainRows) grainRows(result);
-        },
-        [&](std::size_t done, std::size_t total, const QString& name) {
-          progress.Update(done, total, name);
-        });
-  };
-  if (!line.grainsFile) {
-    run(nullptr);
-    return failed == 0 ? 0 : 1;
+  std::optional<GrainCsvFile> grains;
+  if (line.grainsFile) {
+    grains.emplace(*line.grainsFile);
+    if (!grains->Error().isEmpty()) return UsageError(grains->Error());
   }
-  const GrainCsvOutcome grains = WriteGrainCsv(*line.grainsFile, run);
-  if (!grains.ran) return UsageError(grains.error);
-  if (!grains.error.isEmpty()) {
-    std::fprintf(stderr, "tessivar-measure: %s\n", grains.error.toUtf8().constData());
-    return 1;
+  if (const std::string error = InstallExitGuard(); !error.empty()) {
+    std::fprintf(stderr, "tessivar-measure: cannot start a thread: %s\n", error.c_str());
+    return kExitUsage;
+  }
+  const bool csv = line.format == OutputFormat::kCsv;
+  // The header goes out before any picture is read, so a run ended early still has it.
+  if (csv) PrintRow(CsvHeader());
+  ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
+  const std::size_t failed = RunBatch(
+      line.inputs, line.jobs, line.options,
+      [&](std::size_t, const InputResult& result) {
+        PrintRow(csv ? CsvRow(result) : TextLine(result));
+        if (grains) grains->Add(result);
+      },
+      [&](std::size_t done, std::size_t total, const QString& name) {
+        progress.Update(done, total, name);
+      },
+      {.onShortfall = NoteShortfall});
+  if (grains) {
+    if (const QString error = grains->Commit(); !error.isEmpty()) {
+      std::fprintf(stderr, "tessivar-measure: %s\n", error.toUtf8().constData());
+      return 1;
+    }
   }
   return failed == 0 ? 0 : 1;
 }
@@ -84,7 +120,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const tessivar::measure::CommandLine line =
-      tessivar::measure::ParseCommandLine(QCoreApplication::arguments(), cores);
+      tessivar::measure::ParseCommandLine(tessivar::measure::ArgumentsFromBytes(argc, argv), cores);
   switch (line.action) {
     case Action::kHelp:
       Print(line.help.toStdString() + (line.help.endsWith('\n') ? "" : "\n"));

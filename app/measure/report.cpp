@@ -1,5 +1,6 @@
 #include "app/measure/report.h"
 
+#include "app/measure/byte_names.h"
 #include "app/measure/sample_text.h"
 #include "core/grains/grain_csv.h"
 #include "core/result_line.h"
@@ -23,8 +24,9 @@ std::string CsvHeader() {
 }
 
 std::string CsvRow(const InputResult& result) {
-  std::string row = CsvField(platform::qt::ToUtf8(result.input)) + ',' +
-                    CsvField(platform::qt::ToUtf8(result.picture)) + ',';
+  // Names as the system spells them, so a name that is not UTF-8 still matches its file.
+  std::string row =
+      CsvField(NameBytes(result.input)) + ',' + CsvField(NameBytes(result.picture)) + ',';
   if (result.count) {
     row += std::to_string(result.count->grainPixels) + ',' +
            std::to_string(result.count->chalkPixels) + ',' +
@@ -41,12 +43,14 @@ std::string CsvRow(const InputResult& result) {
 }
 
 std::string TextLine(const InputResult& result) {
-  const std::string detail = result.error.isEmpty() ? platform::qt::GbkToUtf8(result.resultLine)
-                                                    : platform::qt::ToUtf8(result.error);
-  const std::string input = platform::qt::ToUtf8(result.input);
-  std::string lines = input + '\t' + detail + '\n';
-  if (result.grains) lines += input + '\t' + SampleTextLine(result.grains->sample) + '\n';
-  return lines;
+  const std::string input = TerminalText(result.input);
+  std::string line = input + '\t';
+  if (result.count) line += platform::qt::GbkToUtf8(result.resultLine);
+  if (result.count && !result.error.isEmpty()) line += '\t';
+  if (!result.error.isEmpty()) line += TerminalText(result.error);
+  line += '\n';
+  if (result.grains) line += input + '\t' + SampleTextLine(result.grains->sample) + '\n';
+  return line;
 }
 
 }  // namespace tessivar::measure

@@ -22,8 +22,10 @@ std::string CsvHeader();
 // input.
 std::string CsvRow(const InputResult& result);
 
-// The input's name, a tab and the result line in UTF-8 (or the reason), and LF; for a
-// measured input a second such line with the sample's grain figures in Chinese.
+// The input's name, a tab and the result line in UTF-8 (or the reason; both, split by a
+// tab, when the input was measured but an output could not be written), and LF; for a
+// measured input a second such line with the sample's grain figures in Chinese. Made
+// safe for a terminal: control characters and bytes that are not UTF-8 appear escaped.
 std::string TextLine(const InputResult& result);
 
 }  // namespace tessivar::measure

@@ -32,7 +32,8 @@ std::optional<GrainAnalysis> AnalyzeGrains(PixelView picture, const BackgroundSe
     analysis.height = picture.height;
     analysis.labels = std::move(spareLabels);
     const grains::RowClassifier classifier(background, tolerance, chalk);
-    analysis.objects = grains::LabelObjects(picture, classifier, analysis.labels);
+    analysis.objects =
+        grains::LabelObjects(picture, classifier, options.labelPixels, analysis.labels);
     const std::int64_t reference = grains::ReferenceArea(analysis.objects, picture.width,
                                                          picture.height, options.minGrainArea);
     grains::ClassifyObjects(analysis.objects, picture.width, picture.height, reference, options);

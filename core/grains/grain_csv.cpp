@@ -21,7 +21,8 @@ std::string Figure(const std::optional<double>& value) {
   return value ? FormatFixed3(*value, 0) : std::string();
 }
 
-const SampleColumn kSampleColumns[] = {
+// Constant, so it is ready before any static object of another file reads it.
+constexpr SampleColumn kSampleColumns[] = {
     {"grains", [](const SampleFigures& f) { return Count(f.grains); }},
     {"chalky_grains", [](const SampleFigures& f) { return Count(f.chalkyGrains); }},
     {"chalky_grain_rate", [](const SampleFigures& f) { return Figure(f.chalkyGrainRate); }},

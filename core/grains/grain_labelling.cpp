@@ -16,18 +16,19 @@ namespace {
 // row's labels never reaches the bits of a row still to come.
 class KeptBits {
  public:
-  KeptBits(std::vector<std::uint32_t>& labels, std::int32_t width, std::int32_t height)
-      : labels_(labels),
+  // `storage` is the label buffer, or words of their own when no labels are written.
+  KeptBits(std::span<std::uint32_t> storage, std::int32_t width, std::int32_t height)
+      : storage_(storage),
         words_(RowWords(width)),
-        start_(labels.size() - words_ * static_cast<std::size_t>(height)) {}
+        start_(storage.size() - words_ * static_cast<std::size_t>(height)) {}
 
   std::span<std::uint32_t> Row(std::int32_t y) {
-    return {labels_.data() + start_ + words_ * static_cast<std::size_t>(y), words_};
+    return storage_.subspan(start_ + words_ * static_cast<std::size_t>(y), words_);
   }
   std::size_t Words() const { return words_; }
 
  private:
-  std::vector<std::uint32_t>& labels_;
+  std::span<std::uint32_t> storage_;
   std::size_t words_;
   std::size_t start_;
 };
@@ -101,8 +102,19 @@ struct NumberedRun {
   std::uint32_t object;
 };
 
+void WriteLabelRow(std::span<const NumberedRun> runs, std::uint32_t* out, std::int32_t width) {
+  std::int32_t x = 0;
+  for (const NumberedRun& run : runs) {
+    std::fill(out + x, out + run.start, 0u);
+    std::fill(out + run.start, out + run.end, run.object + 1);
+    x = run.end;
+  }
+  std::fill(out + x, out + width, 0u);
+}
+
 // The second pass: the same runs in the same order, so a run that touches nothing above
-// is the next event of the table, whose root names its object.
+// is the next event of the table, whose root names its object. Labels are written where
+// `labels` holds a buffer.
 void WriteLabels(std::int32_t width, std::int32_t height, ComponentEvents& events, KeptBits& kept,
                  std::vector<std::uint32_t>& labels, Measured& measured) {
   std::vector<AxisExtent> extents(measured.axes.size());
@@ -123,15 +135,11 @@ void WriteLabels(std::int32_t width, std::int32_t height, ComponentEvents& event
       here.push_back({run.start, run.end, object});
       extents[object].AddRun(measured.axes[object], run.start, run.end, y);
     });
-    std::uint32_t* out =
-        labels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    std::int32_t x = 0;
-    for (const NumberedRun& run : here) {
-      std::fill(out + x, out + run.start, 0u);
-      std::fill(out + run.start, out + run.end, run.object + 1);
-      x = run.end;
+    if (!labels.empty()) {
+      WriteLabelRow(here,
+                    labels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                    width);
     }
-    std::fill(out + x, out + width, 0u);
     std::swap(above, here);
   }
   for (std::size_t i = 0; i < extents.size(); ++i) {
@@ -143,12 +151,19 @@ void WriteLabels(std::int32_t width, std::int32_t height, ComponentEvents& event
 }  // namespace
 
 std::vector<GrainObject> LabelObjects(PixelView picture, const RowClassifier& classifier,
-                                      std::vector<std::uint32_t>& labels) {
+                                      LabelPixels labelPixels, std::vector<std::uint32_t>& labels) {
   const std::size_t pixels =
       static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-  labels.resize(pixels);
+  std::vector<std::uint32_t> ownBits;
+  if (labelPixels == LabelPixels::kYes) {
+    labels.resize(pixels);
+  } else {
+    labels.clear();
+    ownBits.resize(RowWords(picture.width) * static_cast<std::size_t>(picture.height));
+  }
   if (pixels == 0) return {};
-  KeptBits kept(labels, picture.width, picture.height);
+  KeptBits kept(labelPixels == LabelPixels::kYes ? std::span(labels) : std::span(ownBits),
+                picture.width, picture.height);
   ScannedObjects scanned = ScanRows(picture, classifier, kept);
   NumberObjects(scanned);
   Measured measured = TakeObjects(scanned.objects);

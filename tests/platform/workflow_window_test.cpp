@@ -2,18 +2,25 @@
 // real clicks where the pointer was placed, count, save, and open the saved file again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringEncoder>
+#include <QTimer>
 
 #include "core/chalk_count.h"
 #include "core/outline_pass.h"
 #include "core/result_line.h"
 #include "core/seed_search.h"
 #include "platform/qt/code_page.h"
+#include "platform/qt/swatch.h"
 #include "tests/platform/workflow_window_fixture.h"
+#include "tests/support/counted_picture.h"
 #include "ui/control_ids.h"
 
 namespace tessivar::platform::qt {
@@ -28,8 +35,9 @@ std::string LittleEndian(std::uint32_t value) {
   return bytes;
 }
 
-// What the core gives for the same run: the passes of Open picture, a pick of the colour
-// under each seed as the canvas then shows it, the passes after each pick and the count.
+// What the core gives for the same run: the passes of Open picture, a pick of the
+// picture's own colour under each seed found in the picture beneath the marks, the passes
+// after each pick and the count over the marked canvas.
 struct CoreRun {
   core::ColorWord background = 0;
   core::ColorWord chalk = 0;
@@ -40,17 +48,17 @@ struct CoreRun {
 CoreRun RunCore(const QString& path) {
   CoreRun run;
   run.canvas = std::move(*LoadPicture(path).canvas);
+  const core::PictureCanvas loaded = *core::PictureCanvas::CopyOf(run.canvas);
   core::AnalysisState state;
   (void)core::DrawGrainOutline(state, run.canvas);
   state.chalk.hi = state.chalk.mid = state.chalk.lo = core::kPictureOpenChalkThreshold;
   (void)core::DrawChalkOutline(state, run.canvas);
-  const core::PicturePoint dark =
-      core::FindSeedPixel(run.canvas, core::SeedKind::kBackground).point;
-  run.background = run.canvas.Get(dark.x, dark.y);
+  const core::PicturePoint dark = core::FindSeedPixel(loaded, core::SeedKind::kBackground).point;
+  run.background = loaded.Get(dark.x, dark.y);
   state.background = core::SplitBackground(run.background);
   (void)core::DrawGrainOutline(state, run.canvas);
-  const core::PicturePoint bright = core::FindSeedPixel(run.canvas, core::SeedKind::kChalk).point;
-  run.chalk = run.canvas.Get(bright.x, bright.y);
+  const core::PicturePoint bright = core::FindSeedPixel(loaded, core::SeedKind::kChalk).point;
+  run.chalk = loaded.Get(bright.x, bright.y);
   state.chalk = core::SplitChalk(run.chalk);
   (void)core::DrawChalkOutline(state, run.canvas);
   run.resultLine = core::ResultLine(*core::CountChalk(state, run.canvas));
@@ -169,6 +177,43 @@ TEST_F(TypicalRunTest, TheNextTickShowsTheHintOfTheButtonClicked) {
       << status->text().toStdString();
 }
 
+TEST_F(TypicalRunTest, TheResultStaysSelectedWhileTheHintsTickAndCanBeCopied) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  Press(ui::kStartStatisticsButton);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  const QString line = result->text();
+  ASSERT_TRUE(line.startsWith(QStringLiteral("米粒共： ")));
+  result->setFocus();
+  result->selectAll();
+  // A few ticks of the hint timer, each pushing every field.
+  const auto status = qobject_cast<QLineEdit*>(window.Control(ui::kStatusLine));
+  status->setText(QString());
+  ASSERT_TRUE(QTest::qWaitFor([status] { return !status->text().isEmpty(); }, 1000));
+  QTest::qWait(450);
+  EXPECT_EQ(result->selectedText(), line);
+  result->copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+}
+
+TEST_F(TypicalRunTest, OpenFileShowsBothSwatchesWithTheirNumbers) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  PickAtPointer(ui::kBackgroundSettingButton);
+  AnswerFileDialog(scratch.filePath(QStringLiteral("two")));
+  Press(ui::kSaveButton);
+  OpenPicture(window_testing::TwoGrainsPath());
+  AnswerFileDialog(scratch.filePath(QStringLiteral("two.tvr")));
+  Press(ui::kOpenFileButton);
+  // The file dialog closing repaints the window; the fills stay. The background is the
+  // fixture's (12, 12, 12), the chalk word still the white of Open picture.
+  QCoreApplication::processEvents();
+  auto* background = qobject_cast<Swatch*>(window.Control(ui::kBackgroundSwatch));
+  auto* chalk = qobject_cast<Swatch*>(window.Control(ui::kChalkSwatch));
+  EXPECT_EQ(background->FillColor(), QColor(12, 12, 12));
+  EXPECT_EQ(background->Numbers(), QStringLiteral("12,12,12"));
+  EXPECT_EQ(chalk->FillColor(), QColor(255, 255, 255));
+  EXPECT_EQ(chalk->Numbers(), QStringLiteral("255,255,255"));
+}
+
 TEST_F(TypicalRunTest, TheFocusStaysOnTheButtonAcrossTheDisabledPass) {
   OpenPicture(window_testing::TwoGrainsPath());
   Press(ui::kBackgroundSettingButton);
@@ -177,6 +222,52 @@ TEST_F(TypicalRunTest, TheFocusStaysOnTheButtonAcrossTheDisabledPass) {
   ASSERT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
   EXPECT_TRUE(window.isEnabled());
   EXPECT_EQ(services.FocusedControl(), ui::kBackgroundSettingButton);
+}
+
+TEST_F(TypicalRunTest, ARunOnAPictureCountedByHandShowsItsFigures) {
+  // tests/support/counted_picture.h: the background pick (0, 0, 90) leaves the 96 pixels
+  // of the grain block, the chalk pick (250, 200, 150) its 6 chalk and 2 white pixels.
+  const core::PictureCanvas counted = tessivar::testing::CountedPicture();
+  QImage picture(counted.Width(), counted.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < counted.Height(); ++y) {
+    for (int x = 0; x < counted.Width(); ++x) {
+      const core::ColorWord c = counted.Get(x, y);
+      picture.setPixel(x, y,
+                       qRgb(static_cast<int>(core::Lo(c)), static_cast<int>(core::Mid(c)),
+                            static_cast<int>(core::Hi(c))));
+    }
+  }
+  const QString path = scratch.filePath(QStringLiteral("counted.bmp"));
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  // Neither pick may be refused; a refusal's box is closed and kept, so that the test
+  // fails instead of waiting for it. The timer ends with the test.
+  QStringList messages;
+  QTimer boxCloser;
+  QObject::connect(&boxCloser, &QTimer::timeout, [&messages] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      messages.append(box->text());
+      box->close();
+    }
+  });
+  boxCloser.start(10);
+  OpenPicture(path);
+  const auto clickAt = [this](ControlId button, core::PicturePoint p) {
+    Press(button);
+    QTest::mouseClick(window.Picture(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+  };
+  clickAt(ui::kBackgroundSettingButton, tessivar::testing::kCountedBackgroundPixel);
+  clickAt(ui::kChalkSettingButton, tessivar::testing::kCountedChalkPixel);
+  EXPECT_EQ(dialog.State().background.color, tessivar::testing::kCountedBackground);
+  EXPECT_EQ(dialog.State().chalk.color, tessivar::testing::kCountedChalk);
+  // On screen the grain outline is two pixels deep along the block's left edge (x = 6).
+  const QImage shown = Shown();
+  EXPECT_EQ(shown.pixel(6, 8), qRgb(0, 255, 255));
+  EXPECT_EQ(shown.pixel(7, 8), qRgb(0, 255, 255));
+  EXPECT_EQ(shown.pixel(8, 8), qRgb(100, 100, 100));
+  Press(ui::kStartStatisticsButton);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  EXPECT_EQ(result->text(), QStringLiteral("米粒共： 96 单位,垩白共： 8 单位,垩白度为： 8.333%！"));
+  EXPECT_EQ(messages, QStringList());
 }
 
 }  // namespace

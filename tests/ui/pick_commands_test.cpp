@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/outline_pass.h"
+#include "core/seed_search.h"
+#include "tests/support/counted_picture.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
@@ -206,6 +208,52 @@ TEST_F(PickTest, AnAcceptedChalkPickTakesTheColourAsThresholds) {
   EXPECT_TRUE(dialog.State().chalkOutlineShown);
 }
 
+TEST_F(PickTest, TheChalkSeedAndThePickReadThePictureBeneathTheMarks) {
+  // 200 x 150 dark, with a grain of 100 grey holding a chalky patch: a rim of 170
+  // grey, bright enough for the outline of Open picture (thresholds 159) but not for the
+  // seed test (181), round a core of 200 grey. Open picture draws the rim's edge white.
+  core::PictureCanvas picture = *core::PictureCanvas::Create(200, 150, 0x000A0A0Au);
+  const auto fill = [&picture](int left, int top, int right, int bottom, std::uint8_t grey) {
+    for (int x = left; x < right; ++x) {
+      for (int y = top; y < bottom; ++y) picture.Set(x, y, core::MakeColorWord(grey, grey, grey));
+    }
+  };
+  fill(110, 105, 150, 140, 100);
+  fill(120, 110, 140, 130, 170);
+  fill(125, 115, 135, 125, 200);
+  const std::string patch = scratch.Path("patch.bmp");
+  platform.pictures[patch] = picture;
+  OpenPicture(patch);
+  // The trap: on the canvas as shown, the first bright pixel of the scan is a mark.
+  ASSERT_EQ(dialog.Canvas().Get(120, 110), core::kWhiteMark);
+  ASSERT_EQ(core::FindSeedPixel(dialog.Canvas(), core::SeedKind::kChalk).point,
+            (core::PicturePoint{120, 110}));
+
+  struct Case {
+    const char* name;
+    core::PicturePoint click;
+    std::uint8_t grey;
+  };
+  const Case cases[] = {
+      // The first pixel of the picture itself with every byte at least 181.
+      {"at the seed", {125, 115}, 200},
+      // A white mark on the rim: the rim's own colour, not the mark's.
+      {"on a mark", {120, 110}, 170},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.log.clear();
+    dialog.OnCommand(kChalkSettingButton);
+    EXPECT_EQ(platform.Calls("MovePointer"), std::vector<std::string>{"MovePointer 125,115"});
+    dialog.OnLeftButtonDown(c.click);
+    const core::ColorWord expected = core::MakeColorWord(c.grey, c.grey, c.grey);
+    EXPECT_EQ(dialog.State().chalk, (core::ChalkSetting{expected, c.grey, c.grey, c.grey}));
+    EXPECT_EQ(platform.swatches[kChalkSwatch], expected);
+    // The chalk outline stays: every pixel of the patch passes 170, the core passes 200.
+    EXPECT_FALSE(dialog.State().chalkMarks.Empty());
+  }
+}
+
 TEST_F(PickTest, ARejectedPickLeavesEverythingAsItWasAndStaysArmed) {
   struct Case {
     const char* name;
@@ -290,6 +338,32 @@ TEST_F(PickTest, ClicksWhileBusyOrWithNoPickArmedDoNothing) {
   platform.log.clear();
   dialog.OnLeftButtonDown(kBackgroundPixel);
   EXPECT_TRUE(platform.log.empty());
+}
+
+TEST_F(PickTest, PicksOnAPictureCountedByHandGiveItsFigures) {
+  // tests/support/counted_picture.h: the background pick (0, 0, 90) leaves the 96 pixels
+  // of the grain block, the chalk pick (250, 200, 150) its 6 chalk and 2 white pixels.
+  const std::string counted = scratch.Path("counted.bmp");
+  platform.pictures[counted] = tessivar::testing::CountedPicture();
+  OpenPicture(counted);
+  dialog.OnCommand(kBackgroundSettingButton);
+  dialog.OnLeftButtonDown(tessivar::testing::kCountedBackgroundPixel);
+  // The grain outline is two pixels deep along the block's left edge (x = 6), no deeper.
+  const core::ColorWord grey = core::MakeColorWord(100, 100, 100);
+  EXPECT_EQ(dialog.Canvas().Get(6, 8), core::kCyanMark);
+  EXPECT_EQ(dialog.Canvas().Get(7, 8), core::kCyanMark);
+  EXPECT_EQ(dialog.Canvas().Get(8, 8), grey);
+  EXPECT_EQ(dialog.Canvas().Get(5, 8), tessivar::testing::kCountedBackground);
+  dialog.OnCommand(kChalkSettingButton);
+  dialog.OnLeftButtonDown(tessivar::testing::kCountedChalkPixel);
+  EXPECT_EQ(dialog.State().chalk, core::SplitChalk(tessivar::testing::kCountedChalk));
+  dialog.OnCommand(kStartStatisticsButton);
+  // "米粒共： 96 单位,垩白共： 8 单位,垩白度为： 8.333%！" in GBK.
+  const std::string line = std::string("\xC3\xD7\xC1\xA3\xB9\xB2\xA3\xBA ") + "96" +
+                           " \xB5\xA5\xCE\xBB,\xDB\xD1\xB0\xD7\xB9\xB2\xA3\xBA " + "8" +
+                           " \xB5\xA5\xCE\xBB,\xDB\xD1\xB0\xD7\xB6\xC8\xCE\xAA\xA3\xBA " + "8.333" +
+                           "%\xA3\xA1";
+  EXPECT_EQ(platform.fields[kResultField], line);
 }
 
 }  // namespace

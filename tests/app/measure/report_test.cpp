@@ -114,18 +114,20 @@ TEST(Report, TextReportsAddALineOfGrainFiguresInChinese) {
   measured.count = core::ChalkCount{500, 25};
   measured.resultLine = core::ResultLine(*measured.count);
   measured.grains = GrainReport{EightGrains(), {}};
-  EXPECT_EQ(TextLine(measured),
-            "a.bmp\t米粒共： 500 单位,垩白共： 25 单位,垩白度为： 5.000%！\n"
-            "a.bmp\t粒数： 8 粒,垩白粒： 2 粒,垩白粒率： 25.000%,垩白大小： 12.346%,垩白度： 3.086%,"
-            "面积垩白度： 2.500%,平均粒长： 6.773 毫米,平均粒宽： 2.540 毫米,长宽比： 2.667,"
-            "未计：边缘 3 个、碎屑 14 个、粘连 1 个（约 2 粒）\n");
+  EXPECT_EQ(
+      TextLine(measured),
+      "a.bmp\t米粒共： 500 单位,垩白共： 25 单位,垩白度为： 5.000%！\n"
+      "a.bmp\t粒数： 8 粒,垩白粒： 2 粒,垩白粒率： 25.000%,垩白大小： 12.346%,垩白度： 3.086%,"
+      "面积垩白度： 2.500%,平均粒长： 6.773 毫米,平均粒宽： 2.540 毫米,长宽比： 2.667,"
+      "未计：边缘 3 个、碎屑 14 个、粘连 1 个（约 2 粒）\n");
 
   // Without a resolution the lengths are in pixels; without grains the figures are dashes.
   core::SampleFigures none;
   measured.grains = GrainReport{none, {}};
-  EXPECT_EQ(TextLine(measured).substr(TextLine(measured).find('\n') + 1),
-            "a.bmp\t粒数： 0 粒,垩白粒： 0 粒,垩白粒率： —,垩白大小： —,垩白度： —,面积垩白度： —,"
-            "平均粒长： —,平均粒宽： —,长宽比： —,未计：边缘 0 个、碎屑 0 个、粘连 0 个（约 0 粒）\n");
+  EXPECT_EQ(
+      TextLine(measured).substr(TextLine(measured).find('\n') + 1),
+      "a.bmp\t粒数： 0 粒,垩白粒： 0 粒,垩白粒率： —,垩白大小： —,垩白度： —,面积垩白度： —,"
+      "平均粒长： —,平均粒宽： —,长宽比： —,未计：边缘 0 个、碎屑 0 个、粘连 0 个（约 0 粒）\n");
   core::SampleFigures pixels = EightGrains();
   pixels.meanLengthMm.reset();
   pixels.meanWidthMm.reset();
