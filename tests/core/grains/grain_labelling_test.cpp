@@ -235,6 +235,25 @@ TEST(GrainLabellingTest, ASpareLabelBufferIsReusedAndFullyOverwritten) {
   EXPECT_EQ(analysis->labels, FloodFill(canvas, kBlack, kTolerance, kChalk200).labels);
 }
 
+TEST(GrainLabellingTest, WithoutLabelsTheObjectsAreTheSame) {
+  const PictureCanvas canvas = RandomPicture(77, 41, 13, 45);
+  GrainOptions options;
+  options.labelPixels = LabelPixels::kNo;
+  const std::optional<GrainAnalysis> bare = AnalyzeGrains(
+      ViewOf(canvas), kBlack, kTolerance, kChalk200, options, std::vector<std::uint32_t>(10, 7u));
+  const GrainAnalysis full = Analyze(canvas);
+  ASSERT_TRUE(bare);
+  EXPECT_TRUE(bare->labels.empty());
+  ASSERT_EQ(bare->objects.size(), full.objects.size());
+  for (std::size_t i = 0; i < full.objects.size(); ++i) {
+    EXPECT_EQ(bare->objects[i].area, full.objects[i].area);
+    EXPECT_EQ(bare->objects[i].chalkArea, full.objects[i].chalkArea);
+    EXPECT_EQ(bare->objects[i].x, full.objects[i].x);
+    EXPECT_EQ(bare->objects[i].length, full.objects[i].length);
+  }
+  EXPECT_EQ(bare->sample.grains, full.sample.grains);
+}
+
 TEST(GrainLabellingTest, APixelCountThatDoesNotMatchTheSizeIsRefused) {
   const std::vector<ColorWord> pixels(10, 0);
   EXPECT_FALSE(AnalyzeGrains({pixels, 3, 3}, kBlack, kTolerance, kChalk200));
