@@ -129,11 +129,14 @@ core::PixelView ViewOf(const PictureCanvas& canvas) {
   return {canvas.Pixels(), canvas.Width(), canvas.Height()};
 }
 
-std::optional<core::GrainAnalysis> AnalyzePicture(const PictureCanvas& canvas,
-                                                  std::vector<std::uint32_t> spare) {
+std::optional<core::GrainAnalysis> AnalyzePicture(
+    const PictureCanvas& canvas, std::vector<std::uint32_t> spare,
+    core::LabelPixels labelPixels = core::LabelPixels::kYes) {
   const AnalysisState analysis = PictureOpenState();
+  core::GrainOptions options;
+  options.labelPixels = labelPixels;
   return core::AnalyzeGrains(ViewOf(canvas), analysis.background, analysis.tolerance,
-                             analysis.chalk, {}, std::move(spare));
+                             analysis.chalk, options, std::move(spare));
 }
 
 // A 4000 x 3000 picture of 10^5 specks of 2 x 2 pixels, 10 x 12 pixels apart: the most
@@ -185,6 +188,14 @@ void GrainAnalysisSpecks(benchmark::State& state) {
   TimeGrainAnalysis(state, SpeckPicture());
 }
 
+// The figures alone, without labels, as the batch tool asks for them without --annotate.
+void GrainFigures(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(AnalyzePicture(canvas, {}, core::LabelPixels::kNo)->sample);
+  }
+}
+
 // Into fresh labels every time: the kernel's zeroed pages for the label buffer are part
 // of the time.
 void GrainAnalysisFresh(benchmark::State& state) {
@@ -198,6 +209,7 @@ BENCHMARK(GrainOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond)
 BENCHMARK(ChalkOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(LiteralGrainOutline)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysis)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisFresh)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisSpecks)->Arg(12)->Unit(benchmark::kMillisecond);
 
@@ -218,8 +230,9 @@ void PrintRatios(const RatioReporter& reporter) {
   std::printf("\nRatios to the baseline (one read of every pixel) of the same size:\n");
   std::printf("%-22s %10s %10s %10s %16s\n", "operation", "1 MP", "12 MP", "48 MP",
               "per-pixel 48/1");
-  for (const char* family : {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline",
-                             "GrainAnalysis", "GrainAnalysisFresh", "GrainAnalysisSpecks"}) {
+  for (const char* family :
+       {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline", "GrainAnalysis",
+        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks"}) {
     std::printf("%-22s", family);
     for (const Size& size : kSizes) {
       const double base = time(RunName("Baseline", size.megapixels));

@@ -6,6 +6,7 @@
 
 #include "core/grains/component_scan.h"
 #include "core/grains/object_moments.h"
+#include "core/grains/streamed_words.h"
 
 namespace tessivar::core::grains {
 namespace {
@@ -102,14 +103,18 @@ struct NumberedRun {
   std::uint32_t object;
 };
 
-void WriteLabelRow(std::span<const NumberedRun> runs, std::uint32_t* out, std::int32_t width) {
+// A row's labels are made in `row` (in the cache) and streamed out whole.
+void WriteLabelRow(std::span<const NumberedRun> runs, std::vector<std::uint32_t>& row,
+                   std::uint32_t* out) {
+  std::uint32_t* made = row.data();
   std::int32_t x = 0;
   for (const NumberedRun& run : runs) {
-    std::fill(out + x, out + run.start, 0u);
-    std::fill(out + run.start, out + run.end, run.object + 1);
+    std::fill(made + x, made + run.start, 0u);
+    std::fill(made + run.start, made + run.end, run.object + 1);
     x = run.end;
   }
-  std::fill(out + x, out + width, 0u);
+  std::fill(made + x, made + row.size(), 0u);
+  StreamWords(made, row.size(), out);
 }
 
 // The second pass: the same runs in the same order, so a run that touches nothing above
@@ -121,6 +126,7 @@ void WriteLabels(std::int32_t width, std::int32_t height, ComponentEvents& event
   std::vector<std::uint32_t> bits(kept.Words());
   std::vector<NumberedRun> above;
   std::vector<NumberedRun> here;
+  std::vector<std::uint32_t> labelRow(labels.empty() ? 0 : static_cast<std::size_t>(width));
   ComponentEvents::Event nextEvent = 0;
   for (std::int32_t y = 0; y < height; ++y) {
     const std::span<const std::uint32_t> row = kept.Row(y);
@@ -136,12 +142,12 @@ void WriteLabels(std::int32_t width, std::int32_t height, ComponentEvents& event
       extents[object].AddRun(measured.axes[object], run.start, run.end, y);
     });
     if (!labels.empty()) {
-      WriteLabelRow(here,
-                    labels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
-                    width);
+      WriteLabelRow(here, labelRow,
+                    labels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
     }
     std::swap(above, here);
   }
+  EndStreaming();
   for (std::size_t i = 0; i < extents.size(); ++i) {
     measured.objects[i].length = extents[i].Length();
     measured.objects[i].width = extents[i].Width();
