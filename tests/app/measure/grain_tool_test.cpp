@@ -319,7 +319,7 @@ TEST_F(GrainToolTest, TheSamplePhotographIsOneChalkyGrain) {
   EXPECT_EQ(fields[7], "1");                               // chalky
   EXPECT_EQ(fields[18] + fields[19] + fields[20], "000");  // edge, specks, clusters
   // No chalk lies on its rim and no pixel at the border: the grain's area and chalk share
-  // are the specified line's grain pixels and chalk degree.
+  // are the result line's grain pixels and chalk degree.
   EXPECT_EQ(fields[22], fields[2]);
   EXPECT_EQ(fields[11], fields[4]);
   // Its file records 150 dpi; a milled grain is two to three times as long as wide.

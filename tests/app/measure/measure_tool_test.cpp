@@ -67,7 +67,7 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   return rows;
 }
 
-// The six columns of the specified line, and the 17 of the sample's grain figures.
+// The six columns of the result line, and the 17 of the sample's grain figures.
 constexpr std::size_t kColumns = 6 + 17;
 
 class MeasureToolTest : public ::testing::Test {

@@ -123,7 +123,7 @@ TEST(RealisticFixtureTest, OnlyTheWholeGrainsMakeTheSampleFigures) {
   EXPECT_NEAR(*f.meanLength, 41, 1.5);
   EXPECT_NEAR(*f.meanWidth, 17, 1.5);
 
-  // The specified count takes the strip for grain and chalk.
+  // The chalk-degree count takes the strip for grain and chalk.
   AnalysisState state;
   state.background = kBlack;
   state.chalk = kChalk200;
