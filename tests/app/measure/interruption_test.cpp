@@ -118,6 +118,29 @@ TEST_F(InterruptionTest, ASignalDuringSavesLeavesNoTemporaryFile) {
   }
 }
 
+// The grain file's rows wait in a file without a name: a stopped run leaves the earlier
+// grain file as it was and nothing beside it.
+TEST_F(InterruptionTest, ASignalLeavesTheEarlierGrainFileAsItWas) {
+  const std::vector<std::string> pictures = Pictures(kPictures);
+  const std::string grains = folder_ + "/grains.csv";
+  {
+    QFile earlier(QFile::decodeName(grains.c_str()));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier run\r\n");
+  }
+  std::vector<std::string> arguments{"--grains", grains, "--jobs", "8"};
+  arguments.insert(arguments.end(), pictures.begin(), pictures.end());
+  ToolProcess tool(arguments);
+  ASSERT_TRUE(tool.WaitForOutput(pictures[20] + ",", 30s)) << tool.Out() << tool.Err();
+  tool.Signal(SIGTERM);
+  const int status = tool.Wait(30s);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+  ExpectCleanFolder();
+  QFile earlier(QFile::decodeName(grains.c_str()));
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), QByteArray("an earlier run\r\n"));
+}
+
 // A reader that goes away (`| head`) ends the tool as SIGPIPE does, with the same care.
 TEST_F(InterruptionTest, AClosedPipeLeavesNoTemporaryFile) {
   const std::vector<std::string> pictures = Pictures(kPictures);
