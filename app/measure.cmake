@@ -16,6 +16,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/input_list.cpp
   ${_measure}/measure_input.cpp
   ${_measure}/measure_sequence.cpp
+  ${_measure}/memory_budget.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp
   ${_measure}/sample_text.cpp

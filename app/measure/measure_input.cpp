@@ -150,6 +150,7 @@ QString GrainAnnotationPath(const QString& dir, const QString& input) {
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
                          std::vector<core::ColorWord>* spare,
+                         platform::qt::MemoryGate* memoryGate,
                          std::vector<std::uint32_t>* spareLabels) {
   InputResult result;
   result.input = input;
@@ -167,8 +168,9 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     result.error = NotRegularFileReason(result.picture);
     if (!result.error.isEmpty()) return result;
   }
-  platform::qt::PictureLoad load =
-      LoadNamedPicture(result.picture, spare ? std::move(*spare) : std::vector<core::ColorWord>{});
+  platform::qt::PictureLoad load = LoadNamedPicture(
+      result.picture, {.spare = spare ? std::move(*spare) : std::vector<core::ColorWord>{},
+                       .memoryGate = memoryGate});
   if (!load.canvas) {
     result.error = load.error;
     return result;

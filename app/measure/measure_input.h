@@ -11,6 +11,7 @@
 #include "app/measure/grain_measure.h"
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
+#include "platform/qt/picture_loader.h"
 
 namespace tessivar::measure {
 
@@ -42,10 +43,12 @@ QString AnnotationPath(const QString& dir, const QString& input);
 
 // Measures one input; never throws, every failure is a reason in the result. With
 // `spare`, the picture is decoded into that buffer when it is large enough, and the
-// canvas's buffer is left there afterwards for the next input; `spareLabels` does the
-// same for the grain analysis's labels.
+// canvas's buffer is left there afterwards for the next input. With `memoryGate`, the
+// picture's memory is asked of it first. `spareLabels` lends the grain analysis its
+// label buffer, as `spare` does the canvas.
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
                          std::vector<core::ColorWord>* spare = nullptr,
+                         platform::qt::MemoryGate* memoryGate = nullptr,
                          std::vector<std::uint32_t>* spareLabels = nullptr);
 
 }  // namespace tessivar::measure

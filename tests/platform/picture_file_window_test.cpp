@@ -1,16 +1,25 @@
 // Open picture, Open file and Save in the real window: the outlines on screen, a picture
-// larger than the window, and the code page of paths and result lines.
+// larger than the window, the code page of paths and result lines, and a relative
+// stored picture path; special files and failing reads refused by name.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTimer>
 
 #include "core/result_line.h"
+#include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
@@ -18,13 +27,16 @@
 namespace tessivar::platform::qt {
 namespace {
 
-using window_testing::AnswerFileDialog;
-using window_testing::AnswerMessageBox;
 using window_testing::WorkflowWindowTest;
 
 QByteArray Gb18030(const QString& text) {
   QStringEncoder encoder("GB18030");
   return encoder.encode(text);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST_F(WorkflowWindowTest, OpenPictureShowsTheTwoOutlinesExactlyWhereTheCorePutsThem) {
@@ -80,7 +92,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   dialog.resultText = core::ResultLine({500, 0});
   dialog.Push();
 
-  AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
   Press(ui::kSaveButton);
   QFile saved(scratch.filePath(QStringLiteral("结果.tvr")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -93,7 +105,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   // the stored line is shown in Chinese.
   dialog.resultText.clear();
   dialog.Push();
-  AnswerFileDialog(saved.fileName());
+  answers.AnswerFileDialog(saved.fileName());
   Press(ui::kOpenFileButton);
   EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
@@ -105,6 +117,35 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
             "");
 }
 
+// A relative picture path in an analysis file (written by hand or by another program)
+// is read from the analysis file's folder, not from the folder the program runs in; the
+// file itself is only read.
+TEST_F(WorkflowWindowTest, ARelativeStoredPictureIsLoadedFromTheAnalysisFilesFolder) {
+  const QString relative = QStringLiteral("样品/a.bmp");
+  ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("day1/样品")));
+  const QString picture = scratch.filePath(QStringLiteral("day1/") + relative);
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  ASSERT_FALSE(QFile::exists(relative));
+  const QString analysis = scratch.filePath(QStringLiteral("day1/a.tvr"));
+  const std::string line = core::ResultLine({500, 0});
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(analysis).toStdString(),
+                                    {0, 0x00FFFFFFu, PathToFileBytes(relative), line}),
+            file::WriteOutcome::kWritten);
+  const QByteArray bytes = FileBytes(analysis);
+
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(analysis);
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(messages, QStringList());
+  EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
+  EXPECT_EQ(window_testing::FirstDifference(
+                Shown(),
+                window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
+            "");
+  EXPECT_EQ(FileBytes(analysis), bytes);
+}
+
 TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   const QString path = scratch.filePath(QStringLiteral("not a picture.bmp"));
   QFile file(path);
@@ -112,7 +153,7 @@ TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   file.write("not a bitmap");
   file.close();
   QStringList messages;
-  AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   OpenPicture(path);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + path);
@@ -125,8 +166,8 @@ TEST_F(WorkflowWindowTest, OpenFileRefusesAPathWhoseFolderDoesNotExist) {
   // reports no file it cannot open.
   const QString folder = scratch.filePath(QStringLiteral("没有的文件夹"));
   QStringList messages;
-  AnswerFileDialog(folder + QStringLiteral("/a.tvr"));
-  AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(folder + QStringLiteral("/a.tvr"));
+  answers.AnswerMessageBox(&messages);
   // Once the warning is answered, the dialog that is up again is cancelled. The timer
   // ends with the test, so a dialog that never comes back leaves nothing behind.
   QTimer canceller;
@@ -141,6 +182,81 @@ TEST_F(WorkflowWindowTest, OpenFileRefusesAPathWhoseFolderDoesNotExist) {
   Press(ui::kOpenFileButton);
   EXPECT_EQ(messages, QStringList{QStringLiteral("路径不存在：") + folder});
   EXPECT_EQ(dialog.analysisPath, "");
+}
+
+TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlocking) {
+  const QString fifo = scratch.filePath(QStringLiteral("fifo.bmp"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  OpenPicture(fifo);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
+
+  // An analysis file whose stored picture is the FIFO.
+  const QString record = scratch.filePath(QStringLiteral("names-fifo.tvr"));
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
+                                    {0, 0x00FFFFFF, PathToFileBytes(fifo), ""}),
+            file::WriteOutcome::kWritten);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(record);
+  Press(ui::kOpenFileButton);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[1], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
+
+  // A FIFO as the analysis file itself gets the damaged file's message.
+  const QString fifoRecord = scratch.filePath(QStringLiteral("fifo.tvr"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifoRecord).constData(), 0600), 0);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(fifoRecord);
+  Press(ui::kOpenFileButton);
+  ASSERT_EQ(messages.size(), 3);
+  EXPECT_EQ(messages[2], QStringLiteral(" 错误！不能打开文件"));
+}
+
+// True when the read-fault shim is preloaded into this process.
+bool ReadFaultShimLoaded() {
+  return ::dlsym(RTLD_DEFAULT, "kTessivarReadFaultShim") != nullptr;
+}
+
+TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileNameAPictureWhoseReadFails) {
+  if (!ReadFaultShimLoaded()) {
+    // This test again, in a process of its own with the shim preloaded.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", TESSIVAR_READ_FAULT_SHIM);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_filter=WorkflowWindowTest.OpenPictureAndOpenFileNameAPictureWhoseReadFails"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    return;
+  }
+  const QString picture = scratch.filePath(QStringLiteral("failing-disk.bmp"));
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  ASSERT_GT(QFileInfo(picture).size(), 100);
+  const QString record = scratch.filePath(QStringLiteral("failing-disk.tvr"));
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
+                                    {0, 0x00FFFFFF, PathToFileBytes(picture), ""}),
+            file::WriteOutcome::kWritten);
+  // Reads of the picture fail with EIO from byte 100 on.
+  qputenv("TESSIVAR_FAULT_NAME", "/failing-disk.bmp");
+  qputenv("TESSIVAR_FAULT_AFTER", "100");
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  OpenPicture(picture);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(record);
+  Press(ui::kOpenFileButton);
+  qunsetenv("TESSIVAR_FAULT_NAME");
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + picture);
+  EXPECT_EQ(messages[1], QStringLiteral(" 错误！不能打开图片文件：") + picture);
 }
 
 }  // namespace
