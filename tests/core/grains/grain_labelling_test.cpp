@@ -216,6 +216,10 @@ TEST(GrainLabellingTest, SettingsOutsideAByteFollowTheLiteralGrainRule) {
   BackgroundSetting grey = SplitBackground(MakeColorWord(16, 16, 16));
   ExpectSameAsFloodFill(canvas, grey, -1, kChalk200);
   ExpectSameAsFloodFill(canvas, grey, 200, kChalk200);
+  // A grey card under thresholds of 100: its pixels are chalk but no grain, and count
+  // in no object; the dark pixels are grain but no chalk.
+  ExpectSameAsFloodFill(canvas, SplitBackground(0x00808080u), kTolerance,
+                        SplitChalk(MakeColorWord(100, 100, 100)));
 }
 
 TEST(GrainLabellingTest, SyntheticRiceMatchesAFloodFill) {
