@@ -34,10 +34,10 @@ GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSetting
   // Only the annotation draws from the labels; figures alone need one bit a pixel.
   analysisOptions.labelPixels = annotationPath ? core::LabelPixels::kYes : core::LabelPixels::kNo;
   const bool lendLabels = spareLabels && annotationPath;
-  std::optional<core::GrainAnalysis> analysis = core::AnalyzeGrains(
-      {loaded.Pixels(), loaded.Width(), loaded.Height()}, settings.background, settings.tolerance,
-      settings.chalk, analysisOptions,
-      lendLabels ? std::move(*spareLabels) : std::vector<std::uint32_t>{});
+  std::optional<core::GrainAnalysis> analysis =
+      core::AnalyzeGrains({loaded.Pixels(), loaded.Width(), loaded.Height()}, settings.background,
+                          settings.tolerance, settings.chalk, analysisOptions,
+                          lendLabels ? std::move(*spareLabels) : std::vector<std::uint32_t>{});
   GrainOutcome outcome;
   if (!analysis) {
     outcome.error = QStringLiteral("Not enough memory for the grain analysis.");

@@ -149,8 +149,7 @@ QString GrainAnnotationPath(const QString& dir, const QString& input) {
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare,
-                         platform::qt::MemoryGate* memoryGate,
+                         std::vector<core::ColorWord>* spare, platform::qt::MemoryGate* memoryGate,
                          std::vector<std::uint32_t>* spareLabels) {
   InputResult result;
   result.input = input;
