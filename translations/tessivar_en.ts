@@ -291,5 +291,65 @@
         <source>错误！垩白设置错误，请重新设置！ (background %1 with chalk %2)</source>
         <translation>Error! Wrong chalk setting, please set it again! (background %1 with chalk %2)</translation>
     </message>
+    <message>
+        <source>粒数： %1 粒,垩白粒： %2 粒,垩白粒率： %3,垩白大小： %4,垩白度： %5,面积垩白度： %6,平均粒长： %7,平均粒宽： %8,长宽比： %9,未计：%10</source>
+        <translation>Grains: %1, chalky grains: %2, chalky grain rate: %3, chalk size: %4, chalk degree: %5, area chalk degree: %6, mean length: %7, mean width: %8, length/width: %9, left out: %10</translation>
+    </message>
+    <message>
+        <source>边缘 %1 个、碎屑 %2 个、粘连 %3 个（约 %4 粒）</source>
+        <translation>%1 at the edge, %2 specks, %3 clusters (about %4 grains)</translation>
+    </message>
+    <message>
+        <source>%1 毫米</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 像素</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>粒数 %1 粒，垩白粒 %2 粒</source>
+        <translation>Grains %1, chalky %2</translation>
+    </message>
+    <message>
+        <source>垩白粒率 %1</source>
+        <translation>Chalky grain rate %1</translation>
+    </message>
+    <message>
+        <source>垩白大小 %1</source>
+        <translation>Chalk size %1</translation>
+    </message>
+    <message>
+        <source>垩白度 %1</source>
+        <translation>Chalk degree %1</translation>
+    </message>
+    <message>
+        <source>面积垩白度 %1</source>
+        <translation>Area chalk degree %1</translation>
+    </message>
+    <message>
+        <source>平均粒长 %1，粒宽 %2</source>
+        <translation>Mean length %1, width %2</translation>
+    </message>
+    <message>
+        <source>长宽比 %1</source>
+        <translation>Length/width %1</translation>
+    </message>
+    <message>
+        <source>未计：%1</source>
+        <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>垩白粒</source>
+        <translation>Chalky</translation>
+    </message>
+    <message>
+        <source>无垩白粒</source>
+        <translation>Not chalky</translation>
+    </message>
+    <message>
+        <source>未计</source>
+        <translation>Left out</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,77 @@
         <source>it ended at byte %1 while it was read, though it had %2 bytes</source>
         <translation>读取时在第 %1 字节结束，而它原有 %2 字节</translation>
     </message>
+    <message>
+        <source>Write one CSV row per object of every input to FILE.</source>
+        <translation>把每个输入的每个对象写成 FILE 中的一行 CSV。</translation>
+    </message>
+    <message>
+        <source>Read more INPUTs from FILE, one a line (- for standard input).</source>
+        <translation>从 FILE 读取更多输入，每行一个（- 表示标准输入）。</translation>
+    </message>
+    <message>
+        <source>Objects under F x the reference area are specks (0.2).</source>
+        <translation>小于参考面积 F 倍的对象为碎屑（0.2）。</translation>
+    </message>
+    <message>
+        <source>Objects over F x the reference area are clusters (1.8).</source>
+        <translation>大于参考面积 F 倍的对象为粘连（1.8）。</translation>
+    </message>
+    <message>
+        <source>Objects under N pixels are specks (0).</source>
+        <translation>小于 N 像素的对象为碎屑（0）。</translation>
+    </message>
+    <message>
+        <source>A grain is chalky from P % chalk of its area (1).</source>
+        <translation>垩白占米粒面积达到 P % 即为垩白粒（1）。</translation>
+    </message>
+    <message>
+        <source>Resolution for lengths in mm, over the picture&apos;s own.</source>
+        <translation>以毫米计长度所用的分辨率，优先于图片自带的分辨率。</translation>
+    </message>
+    <message>
+        <source>--%1 wants a number %2 %3 and at most %4, not &quot;%5&quot;</source>
+        <translation>--%1 需要%2 %3 且至多 %4 的数，而不是“%5”</translation>
+    </message>
+    <message>
+        <source>of at least</source>
+        <translation>不小于</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>大于</translation>
+    </message>
+    <message>
+        <source>--speck-factor must be below --cluster-factor</source>
+        <translation>--speck-factor 必须小于 --cluster-factor</translation>
+    </message>
+    <message>
+        <source>--min-grain-area wants a whole number of pixels</source>
+        <translation>--min-grain-area 需要整数个像素</translation>
+    </message>
+    <message>
+        <source>--inputs-from: cannot read %1: %2</source>
+        <translation>--inputs-from：不能读取%1：%2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>--grains: cannot write &quot;%1&quot;</source>
+        <translation>--grains：不能写“%1”</translation>
+    </message>
+    <message>
+        <source>--grains: no temporary file for &quot;%1&quot;</source>
+        <translation>--grains：无法为“%1”创建临时文件</translation>
+    </message>
+    <message>
+        <source>Cannot write the grain file &quot;%1&quot;.</source>
+        <translation>不能写颗粒文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the grain analysis.</source>
+        <translation>内存不足，不能逐粒分析。</translation>
+    </message>
 </context>
 </TS>

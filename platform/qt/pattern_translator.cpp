@@ -42,14 +42,24 @@ bool HoldsChinese(const QString& text) {
   return false;
 }
 
-bool IsPlaceholderAt(const QString& text, qsizetype i) {
-  return text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
-         text[i + 1] <= QLatin1Char('9');
+struct Placeholder {
+  int number = 0;  // 1 to 99; 0 where there is none
+  qsizetype length = 0;
+};
+
+// The placeholder at `i`, as QString::arg reads them: %1 to %99.
+Placeholder PlaceholderAt(const QString& text, qsizetype i) {
+  if (text[i] != QLatin1Char('%') || i + 1 >= text.size()) return {};
+  const int first = text[i + 1].digitValue();
+  if (first < 1) return {};
+  const int second = i + 2 < text.size() ? text[i + 2].digitValue() : -1;
+  if (second < 0) return {first, 2};
+  return {first * 10 + second, 3};
 }
 
 bool HoldsPlaceholder(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (IsPlaceholderAt(text, i)) return true;
+    if (PlaceholderAt(text, i).number != 0) return true;
   }
   return false;
 }
@@ -62,11 +72,11 @@ std::optional<std::pair<QRegularExpression, QList<int>>> PatternOf(const QString
   QList<int> placeholders;
   qsizetype literalLength = 0;
   for (qsizetype i = 0; i < source.size(); ++i) {
-    if (IsPlaceholderAt(source, i)) {
+    if (const Placeholder placeholder = PlaceholderAt(source, i); placeholder.number != 0) {
       expression += QRegularExpression::escape(literal) + QStringLiteral("(.*?)");
       literal.clear();
-      placeholders.append(source[i + 1].digitValue());
-      ++i;
+      placeholders.append(placeholder.number);
+      i += placeholder.length - 1;
     } else {
       literal += source[i];
       ++literalLength;
@@ -150,7 +160,7 @@ QString PatternTranslator::TranslatePattern(const Pattern& pattern,
   if (translation.isEmpty()) return {};
   // Data that is itself a known text is translated too, but never piece by piece: a
   // path may hold a known word. A capture is always shorter than the text, so this ends.
-  QString data[10];
+  QString data[100];
   for (qsizetype i = 0; i < pattern.placeholders.size(); ++i) {
     const QString captured = found.captured(static_cast<int>(i + 1));
     const QString inner = TranslateWhole(pattern.context, captured);
@@ -159,9 +169,9 @@ QString PatternTranslator::TranslatePattern(const Pattern& pattern,
   // One pass, so data holding "%1" is never substituted again.
   QString text;
   for (qsizetype i = 0; i < translation.size(); ++i) {
-    if (IsPlaceholderAt(translation, i)) {
-      text += data[translation[i + 1].digitValue()];
-      ++i;
+    if (const Placeholder placeholder = PlaceholderAt(translation, i); placeholder.number != 0) {
+      text += data[placeholder.number];
+      i += placeholder.length - 1;
     } else {
       text += translation[i];
     }

@@ -180,9 +180,9 @@ TEST(TranslationCoverage, NothingIsTranslatedOnceTheTranslationEnds) {
   EXPECT_EQ(ShownFromGbk(ui::texts::kButtonSave), QStringLiteral("保存"));
 }
 
-// The set of placeholders %1 to %9 a text uses.
+// The set of placeholders %1 to %99 a text uses.
 QSet<QString> Placeholders(const QString& text) {
-  static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+  static const QRegularExpression placeholder(QStringLiteral("%[1-9][0-9]?"));
   QSet<QString> found;
   for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
     found.insert(match.captured());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/measure/measure_input.h"
+#include "app/measure/sample_text.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
@@ -51,7 +52,8 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
   ASSERT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), 1);
   const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
-  ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();  // and the empty rest
+  // The good picture's two lines, and the empty rest.
+  ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
   const std::pair<QString, QString> failures[] = {
       {fifo, "it is not a regular file"},
       {record, "it is not a regular file"},
@@ -64,6 +66,7 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
     EXPECT_TRUE(lines[i].contains(failures[i].second));
   }
   EXPECT_TRUE(lines[3].startsWith(good + QStringLiteral("\tGrain: "))) << lines[3].toStdString();
+  EXPECT_TRUE(lines[4].startsWith(good + QStringLiteral("\tGrains: "))) << lines[4].toStdString();
 }
 
 TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
@@ -91,7 +94,7 @@ TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
   ASSERT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), 1);
   const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
-  ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+  ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
   EXPECT_EQ(lines[0],
             faulty + QStringLiteral("\tCannot load the picture \"") + faulty +
                 QStringLiteral("\": reading it failed at byte 1500000 (Input/output error)."));
@@ -102,6 +105,11 @@ TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
                        .arg(alone.count->chalkPixels)
                        .arg(QString::fromStdString(
                            core::FormatFixed3(core::ChalkDegree(*alone.count), 5))));
+  ASSERT_TRUE(alone.grains);
+  EXPECT_TRUE(lines[2].startsWith(good + QStringLiteral("\tGrains: %1, chalky grains: %2, ")
+                                             .arg(alone.grains->sample.grains)
+                                             .arg(alone.grains->sample.chalkyGrains)))
+      << lines[2].toStdString();
 }
 
 }  // namespace

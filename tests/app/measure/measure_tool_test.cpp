@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
 
+#include "app/measure/measure_input.h"
 #include "app/measure/measure_sequence.h"
+#include "app/measure/sample_text.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
@@ -74,6 +77,9 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   return rows;
 }
 
+// The six columns of the result line, and the 17 of the sample's grain figures.
+constexpr std::size_t kColumns = 6 + 17;
+
 class MeasureToolTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -110,11 +116,16 @@ TEST_F(MeasureToolTest, FailedInputsKeepTheOtherRowsInOrder) {
   EXPECT_EQ(run.err, "");  // no progress display: standard error is a pipe
   const auto rows = ParseCsv(run.out);
   ASSERT_EQ(rows.size(), 5u) << run.out;
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"input", "picture", "grain_pixels", "chalk_pixels",
-                                               "chalk_degree", "error"}));
+  // The six columns first, the sample's figures after them.
+  ASSERT_EQ(rows[0].size(), kColumns);
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+            (std::vector<std::string>{"input", "picture", "grain_pixels", "chalk_pixels",
+                                      "chalk_degree", "error"}));
+  EXPECT_EQ(rows[0][6], "grains");
   const auto expectRow = [](const std::vector<std::string>& row, const QString& input,
                             const core::ChalkCount& count) {
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), kColumns);
+    EXPECT_NE(row[6], "");
     EXPECT_EQ(row[0], input.toStdString());
     EXPECT_EQ(row[2], std::to_string(count.grainPixels));
     EXPECT_EQ(row[3], std::to_string(count.chalkPixels));
@@ -125,9 +136,10 @@ TEST_F(MeasureToolTest, FailedInputsKeepTheOtherRowsInOrder) {
   expectRow(rows[3], good2, second);
   for (const auto& [row, input] : {std::pair{rows[2], missing}, std::pair{rows[4], broken}}) {
     SCOPED_TRACE(input.toStdString());
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), kColumns);
     EXPECT_EQ(row[0], input.toStdString());
     EXPECT_EQ(row[2] + row[3] + row[4], "");
+    for (std::size_t k = 6; k < kColumns; ++k) EXPECT_EQ(row[k], "") << k;
     EXPECT_NE(row[5].find(input.toStdString()), std::string::npos) << row[5];
   }
 }
@@ -141,15 +153,26 @@ TEST_F(MeasureToolTest, ManyInputsOnManyJobsComeOutInInputOrder) {
   }
   const ToolRun run = RunTool(QStringList{"--format", "text", "--jobs", "4"} + inputs);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  // The result line in UTF-8, as the window shows it.
+  // The result line in UTF-8, as the window shows it, each followed by the grain line.
   std::string decoded;
   for (int i = 0; i < 9; ++i) {
     const core::ChalkCount& c = counts[static_cast<std::size_t>(i)];
     decoded += inputs[i].toStdString() + "\t米粒共： " + std::to_string(c.grainPixels) +
                " 单位,垩白共： " + std::to_string(c.chalkPixels) + " 单位,垩白度为： " +
                core::FormatFixed3(core::ChalkDegree(c), 5) + "%！\n";
+    decoded += inputs[i].toStdString() + "\t粒数： ";
   }
-  EXPECT_EQ(run.out, decoded);
+  std::string lines;
+  std::size_t at = 0;
+  for (std::size_t end = run.out.find('\n'); end != std::string::npos;
+       at = end + 1, end = run.out.find('\n', at)) {
+    const std::string line = run.out.substr(at, end - at + 1);
+    // Of each grain line only its start: its figures are checked elsewhere.
+    lines += line.find("\t粒数： ") != std::string::npos
+                 ? line.substr(0, line.find("\t粒数： ") + std::string("\t粒数： ").size())
+                 : line;
+  }
+  EXPECT_EQ(lines, decoded);
 }
 
 TEST_F(MeasureToolTest, UsageErrorsStopBeforeAnyInput) {
@@ -206,24 +229,30 @@ TEST_F(MeasureToolTest, TextAndMessagesFollowTheLanguageTheCsvDoesNot) {
   const Picks picks{core::MakeColorWord(20, 20, 20), core::MakeColorWord(200, 200, 200)};
   core::ChalkCount count;
   const QString good = Picture(QStringLiteral("a.bmp"), 3, picks, count);
+  const InputResult alone = MeasureInput(good, {.picks = picks});
+  ASSERT_TRUE(alone.grains);
+  const core::SampleFigures& sample = alone.grains->sample;
   const QString missing = dir_.filePath(QStringLiteral("missing.bmp"));
   const QStringList inputs{"--background", "20,20,20", "--chalk", "200,200,200", good, missing};
   const std::string figures[] = {std::to_string(count.grainPixels),
                                  std::to_string(count.chalkPixels),
                                  core::FormatFixed3(core::ChalkDegree(count), 5)};
-  const std::string english =
-      good.toStdString() + "\tGrain: " + figures[0] + " units, chalk: " + figures[1] +
-      " units, chalk degree: " + figures[2] + "%!\n" + missing.toStdString() +
-      "\tCannot load the picture \"" + missing.toStdString() + "\": the file does not exist.\n";
-  const std::string chinese = good.toStdString() + "\t米粒共： " + figures[0] + " 单位,垩白共： " +
-                              figures[1] + " 单位,垩白度为： " + figures[2] + "%！\n" +
-                              missing.toStdString() + "\t不能读取图片“" + missing.toStdString() +
-                              "”：文件不存在。\n";
+  // The result line, the start of the sample line, the reason of the missing picture.
+  const std::string english[] = {
+      "Grain: " + figures[0] + " units, chalk: " + figures[1] +
+          " units, chalk degree: " + figures[2] + "%!",
+      "Grains: " + std::to_string(sample.grains) +
+          ", chalky grains: " + std::to_string(sample.chalkyGrains) + ", ",
+      "Cannot load the picture \"" + missing.toStdString() + "\": the file does not exist."};
+  const std::string chinese[] = {"米粒共： " + figures[0] + " 单位,垩白共： " + figures[1] +
+                                     " 单位,垩白度为： " + figures[2] + "%！",
+                                 SampleTextLine(sample),
+                                 "不能读取图片“" + missing.toStdString() + "”：文件不存在。"};
   struct Case {
     const char* name;
     QStringList lang;
     QString locale;
-    const std::string& text;
+    const std::string* lines;
   };
   const Case cases[] = {
       {"LANG Chinese", {}, "zh_CN.UTF-8", chinese},
@@ -236,7 +265,16 @@ TEST_F(MeasureToolTest, TextAndMessagesFollowTheLanguageTheCsvDoesNot) {
     SCOPED_TRACE(c.name);
     const ToolRun text = RunTool(c.lang + QStringList{"--format", "text"} + inputs, {}, c.locale);
     EXPECT_EQ(text.exitCode, 1);
-    EXPECT_EQ(text.out, c.text);
+    const QStringList lines = QString::fromStdString(text.out).split('\n');
+    ASSERT_EQ(lines.size(), 4) << text.out;
+    EXPECT_EQ(lines[0].toStdString(), good.toStdString() + "\t" + c.lines[0]);
+    EXPECT_TRUE(lines[1].startsWith(good + "\t" + QString::fromStdString(c.lines[1])))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2].toStdString(), missing.toStdString() + "\t" + c.lines[2]);
+    if (c.lines == english) {
+      EXPECT_FALSE(lines[1].contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]"))))
+          << lines[1].toStdString();
+    }
     const ToolRun csv = RunTool(c.lang + inputs, {}, c.locale);
     EXPECT_EQ(csv.exitCode, 1);
     if (firstCsv.empty()) firstCsv = csv.out;
@@ -315,7 +353,7 @@ TEST_F(MeasureToolTest, ColourOptionsGiveTheCountsWorkedOutByHand) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto rows = ParseCsv(run.out);
     ASSERT_EQ(rows.size(), 2u) << run.out;
-    ASSERT_EQ(rows[1].size(), 6u);
+    ASSERT_EQ(rows[1].size(), kColumns);
     EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 2, rows[1].begin() + 5), c.counts);
     EXPECT_EQ(rows[1][5], "");
   }
