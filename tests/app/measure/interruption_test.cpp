@@ -1,8 +1,10 @@
 // tessivar-measure ended from outside while it saves analysis files: by SIGINT,
 // SIGTERM or SIGHUP, or by a reader that closes the pipe. No temporary file may be left,
 // every row out must be whole, and every analysis file there must be complete. Also:
-// the CSV header is out before the first picture is read, and a run where the system
-// refuses threads goes on with those it got.
+// the CSV header is out before the first picture is read, an output that takes no row
+// (a full disk) fails the run, and a run where the system refuses threads goes on with
+// those it got.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -129,6 +131,27 @@ TEST_F(InterruptionTest, AClosedPipeLeavesNoTemporaryFile) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), SIGPIPE);
     ExpectCleanFolder();
+  }
+}
+
+// /dev/full refuses every write with ENOSPC, as a full disk does: rows that never
+// reached the output make a failed run, never exit 0.
+TEST_F(InterruptionTest, AnOutputThatTakesNoRowFailsTheRun) {
+  const std::vector<std::string> pictures = Pictures(3);
+  for (const char* format : {"csv", "text"}) {
+    SCOPED_TRACE(format);
+    std::vector<std::string> arguments{"--format", format};
+    arguments.insert(arguments.end(), pictures.begin(), pictures.end());
+    ToolProcess tool(arguments, {}, [] {
+      const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      return full >= 0 && ::dup2(full, STDOUT_FILENO) == STDOUT_FILENO;
+    });
+    const int status = tool.Wait(30s);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << tool.Err();
+    EXPECT_NE(tool.Err().find("cannot write the output: No space left on device"),
+              std::string::npos)
+        << tool.Err();
   }
 }
 
