@@ -38,12 +38,6 @@ std::filesystem::path NativePath(const QString& name) {
   return std::filesystem::path(NameBytes(name));
 }
 
-QString NotRegularFileReason(const QString& name) {
-  struct stat info {};
-  if (::stat(NativePath(name).c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
-  return PictureFailure(name, QStringLiteral("it is not a regular file"));
-}
-
 platform::qt::PictureLoad LoadNamedPicture(const QString& name, platform::qt::LoadOptions options) {
   if (QtCanOpenByName(name)) return platform::qt::LoadPicture(name, std::move(options));
   const std::filesystem::path native = NativePath(name);
@@ -53,7 +47,10 @@ platform::qt::PictureLoad LoadNamedPicture(const QString& name, platform::qt::Lo
             PictureFailure(name, errno == ENOENT ? QStringLiteral("the file does not exist")
                                                  : QString::fromLocal8Bit(std::strerror(errno)))};
   }
-  if (!S_ISREG(info.st_mode)) return {std::nullopt, NotRegularFileReason(name)};
+  // A FIFO or device is never opened, so it can neither block nor be changed by reading.
+  if (!S_ISREG(info.st_mode)) {
+    return {std::nullopt, PictureFailure(name, QStringLiteral("it is not a regular file"))};
+  }
   const OpenFile file(::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (file.Fd() < 0) {
     return {std::nullopt, PictureFailure(name, QString::fromLocal8Bit(std::strerror(errno)))};
