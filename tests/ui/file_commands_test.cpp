@@ -11,6 +11,7 @@
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
+#include "tests/support/little_endian.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
@@ -18,11 +19,7 @@
 namespace tessivar::ui::testing {
 namespace {
 
-std::string LittleEndian(std::uint32_t value) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  return bytes;
-}
+using tessivar::testing::LittleEndian;
 
 // What the user can see or the next command depends on.
 struct Observed {
