@@ -5,7 +5,6 @@
 // (a full disk) fails the run, and a run where the system refuses threads goes on with
 // those it got.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,6 +22,7 @@
 #include "file/analysis_file.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/app/measure/tool_process.h"
+#include "tests/support/other_user.h"
 #include "tests/support/synthetic_rice.h"
 
 namespace tessivar::measure {
@@ -183,8 +183,7 @@ TEST_F(InterruptionTest, ThreadsTheSystemRefusesAreDoneWithout) {
   arguments.insert(arguments.end(), pictures.begin(), pictures.end());
   ToolProcess tool(arguments, {}, [] {
     const rlimit four{4, 4};
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kLimitedUser) == 0 &&
-           ::setuid(kLimitedUser) == 0 && ::setrlimit(RLIMIT_NPROC, &four) == 0;
+    return tessivar::testing::BecomeUser(kLimitedUser) && ::setrlimit(RLIMIT_NPROC, &four) == 0;
   });
   const int status = tool.Wait(60s);
   ASSERT_TRUE(WIFEXITED(status)) << tool.Err();
