@@ -1,11 +1,10 @@
 // Files that ReadAnalysisFile refuses as CannotOpen, and the damage it tolerates.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -107,25 +106,25 @@ TEST(ReadAnalysisFile, WhatIsNoRegularFileIsRefused) {
   EXPECT_EQ(ReadAnalysisFile(folder / "known.tvr"), KnownRecord());
 }
 
-// A writer opening a FIFO waits until a reader opens it, so the writer still waiting
-// after the read shows that the FIFO was never opened (an open would have released it,
-// and a reader without the check would have waited for its data).
+// Every open of the FIFO, by anyone, is an IN_OPEN event of its inotify watch, while
+// looking at its type is none: no event shows it was never opened (an open would let a
+// writer through, and a reader without the check would wait for its data).
 TEST(ReadAnalysisFile, AFifoIsRefusedWithoutBeingOpened) {
   TempFolder folder;
   const fs::path fifo = folder / "fifo.tvr";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t writer = ::fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    const int fd = ::open(fifo.c_str(), O_WRONLY);
-    ::_exit(fd >= 0 ? 0 : 1);
-  }
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
   EXPECT_EQ(ReadAnalysisFile(fifo), kCannotOpen);
-  ::usleep(200'000);
-  int status = 0;
-  EXPECT_EQ(::waitpid(writer, &status, WNOHANG), 0) << "the writer was let through";
-  ::kill(writer, SIGKILL);
-  ::waitpid(writer, &status, 0);
+  alignas(inotify_event) char events[4096];
+  EXPECT_LT(::read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  // The watch sees an open when there is one.
+  const int opened = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(opened, 0);
+  ::close(opened);
+  EXPECT_GT(::read(watch, events, sizeof events), 0);
+  ::close(watch);
 }
 
 // Opened for reading only, so a file that cannot be written (read-only, immutable or on
