@@ -1,7 +1,6 @@
 // Files that ReadAnalysisFile refuses as CannotOpen, and the damage it tolerates.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "file/analysis_file.h"
 #include "file_test_support.h"
+#include "tests/support/open_watch.h"
 
 namespace tessivar::file {
 namespace {
@@ -106,25 +106,21 @@ TEST(ReadAnalysisFile, WhatIsNoRegularFileIsRefused) {
   EXPECT_EQ(ReadAnalysisFile(folder / "known.tvr"), KnownRecord());
 }
 
-// Every open of the FIFO, by anyone, is an IN_OPEN event of its inotify watch, while
-// looking at its type is none: no event shows it was never opened (an open would let a
-// writer through, and a reader without the check would wait for its data).
+// Refused on its type alone: an open would let a writer through, and a reader without
+// the check would wait for its data.
 TEST(ReadAnalysisFile, AFifoIsRefusedWithoutBeingOpened) {
   TempFolder folder;
   const fs::path fifo = folder / "fifo.tvr";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
+  tessivar::testing::OpenWatch watch(fifo);
+  ASSERT_TRUE(watch.Watching());
   EXPECT_EQ(ReadAnalysisFile(fifo), kCannotOpen);
-  alignas(inotify_event) char events[4096];
-  EXPECT_LT(::read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  EXPECT_FALSE(watch.SawOpen()) << "the FIFO was opened";
   // The watch sees an open when there is one.
   const int opened = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(opened, 0);
   ::close(opened);
-  EXPECT_GT(::read(watch, events, sizeof events), 0);
-  ::close(watch);
+  EXPECT_TRUE(watch.SawOpen());
 }
 
 // Opened for reading only, so a file that cannot be written (read-only, immutable or on
