@@ -341,12 +341,6 @@ TEST_F(HostilePictureTest, TheMemoryGateIsAskedBeforeThePictureIsDecoded) {
   }
 }
 
-}  // namespace
-}  // namespace tessivar::platform::qt
-
-namespace tessivar::platform::qt {
-namespace {
-
 TEST_F(HostilePictureTest, PixelsTheDecoderSkipsNeverShowFreedMemory) {
   // 300 x 200, one run of 7 pixels, then the end of the bitmap. Qt's image of 60,000
   // bytes comes from the heap, where a block of the same size was just freed.

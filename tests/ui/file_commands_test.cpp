@@ -322,7 +322,7 @@ TEST_F(FileCommandTest, SaveAsksBeforeReplacingTheFileItReallyWrites) {
                 : std::vector<std::string>{};
     EXPECT_EQ(fake.Calls("Ask"), expectedAsk);
     // Both words of a fresh dialog are 0, the picture path is empty, and the line is the
-    // 4 bytes set below; lengths little-endian.
+    // 4 bytes set before Save; lengths little-endian.
     const std::string record("\0\0\0\0\0\0\0\0\0\0\0\0\4\0\0\0line", 20);
     EXPECT_EQ(ReadBytes(target), c.written ? record : "old");
     EXPECT_EQ(subject.analysisPath, c.written ? target : "");
