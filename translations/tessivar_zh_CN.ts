@@ -251,5 +251,9 @@
         <source>Not enough memory for the grain analysis.</source>
         <translation>内存不足，不能逐粒分析。</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>不能写输出：%1</translation>
+    </message>
 </context>
 </TS>
