@@ -128,12 +128,8 @@ int Measure(const tessivar::measure::CommandLine& line) {
   // The grain file is kept even when standard output refused a row: it is whole.
   if (grains) {
     if (const QString error = grains->Commit(); !error.isEmpty()) {
-      std::fprintf(stderr,
-                   "tessivar-measure: %s
-                   ",
-                   tessivar::platform::qt::Shown(error)
-                       .toUtf8()
-                       .constData());
+      std::fprintf(stderr, "tessivar-measure: %s\n",
+                   tessivar::platform::qt::Shown(error).toUtf8().constData());
       status = 1;
     }
   }
