@@ -1,0 +1,29 @@
+#include "report/report_pdf.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include "report/report_document.h"
+#include "report/pdf_device.h"
+
+namespace tessivar::report {
+
+QPageSize PageSizeOf(Paper paper) {
+  return QPageSize(paper == Paper::kLetter ? QPageSize::Letter : QPageSize::A4);
+}
+
+std::optional<QByteArray> ReportPdf(const ReportContent& content, Paper paper) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetUpPdfWriter(writer, PageSizeOf(paper),
+                   content.programName + ' ' + content.programVersion,
+                   content.pictureName);
+    if (!RenderReport(content, writer)) return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace tessivar::report
