@@ -1,4 +1,4 @@
-// The display buffer as a QImage for the report, without copying its pixels.
+// The display buffer as a QImage for the report.
 #pragma once
 
 #include <QImage>
@@ -7,9 +7,8 @@
 
 namespace tessivar::report {
 
-// A QImage over `canvas`'s pixels (no copy): a colour word holds red, green and blue in
-// its bytes from the lowest up and a spare top byte, which is RGBX8888 on a
-// little-endian machine. The canvas must stay unchanged while the image is used.
+// A copy of `canvas`'s pixels as an opaque RGB32 image; a null image for an empty canvas
+// or when the memory cannot be had.
 QImage ImageOfCanvas(const core::PictureCanvas& canvas);
 
 }  // namespace tessivar::report
