@@ -16,9 +16,8 @@ QImage ImageOfCanvas(const core::PictureCanvas& canvas) {
   // RGBX8888 on a little-endian machine; its top byte is 0, not the opaque 255 that
   // format promises, so the pixels are converted (which sets it) rather than shown as
   // they are.
-  const QImage words(reinterpret_cast<const uchar*>(pixels.data()), canvas.Width(),
-                     canvas.Height(), static_cast<qsizetype>(canvas.Width()) * 4,
-                     QImage::Format_RGBX8888);
+  const QImage words(reinterpret_cast<const uchar*>(pixels.data()), canvas.Width(), canvas.Height(),
+                     static_cast<qsizetype>(canvas.Width()) * 4, QImage::Format_RGBX8888);
   return words.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -60,11 +60,10 @@ void DrawHeader(Column& column, const ReportContent& content) {
   const QRectF right = block.adjusted(0, 0, 0, -3 * mm);
   painter.drawText(QRectF(right.left(), right.top(), right.width(), right.height() / 2),
                    Qt::AlignRight | Qt::AlignBottom, ProgramText(content));
-  painter.drawText(
-      QRectF(right.left(), right.center().y(), right.width(), right.height() / 2),
-      Qt::AlignRight | Qt::AlignTop,
-      Q(texts::kMadeAt) + QStringLiteral("：") +
-          content.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  painter.drawText(QRectF(right.left(), right.center().y(), right.width(), right.height() / 2),
+                   Qt::AlignRight | Qt::AlignTop,
+                   Q(texts::kMadeAt) + QStringLiteral("：") +
+                       content.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
   painter.setPen(QPen(Qt::black, 0.4 * mm));
   painter.drawLine(QPointF(block.left(), block.bottom() - 2 * mm),
                    QPointF(block.right(), block.bottom() - 2 * mm));
@@ -73,7 +72,8 @@ void DrawHeader(Column& column, const ReportContent& content) {
 
 QString SizeText(const ReportContent& content) {
   const QSize size = content.pictureSize;
-  QString text = QStringLiteral("%1 × %2 %3").arg(size.width()).arg(size.height()).arg(Q(texts::kPixels));
+  QString text =
+      QStringLiteral("%1 × %2 %3").arg(size.width()).arg(size.height()).arg(Q(texts::kPixels));
   if (content.dotsPerInch && *content.dotsPerInch > 0) {
     const double mmPerPixel = 25.4 / *content.dotsPerInch;
     text += QStringLiteral("（%1 × %2 mm，%3 dpi）")
@@ -106,20 +106,18 @@ void DrawInfo(Column& column, const ReportContent& content) {
 }
 
 // "[swatch] R,G,B 5, 5, 5" after `label`, starting at `left`.
-void DrawColour(QPainter& painter, double left, const QRectF& line, double mm,
-                const QString& label, const QColor& colour) {
+void DrawColour(QPainter& painter, double left, const QRectF& line, double mm, const QString& label,
+                const QColor& colour) {
   painter.drawText(QRectF(left, line.top(), 20 * mm, line.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, label + QStringLiteral("："));
   const QRectF swatch(left + 20 * mm, line.center().y() - 2.5 * mm, 9 * mm, 5 * mm);
   painter.fillRect(swatch, colour);
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.drawRect(swatch);
-  painter.drawText(QRectF(swatch.right() + 2.5 * mm, line.top(), 55 * mm, line.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("R,G,B  %1, %2, %3")
-                       .arg(colour.red())
-                       .arg(colour.green())
-                       .arg(colour.blue()));
+  painter.drawText(
+      QRectF(swatch.right() + 2.5 * mm, line.top(), 55 * mm, line.height()),
+      Qt::AlignLeft | Qt::AlignVCenter,
+      QStringLiteral("R,G,B  %1, %2, %3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
 void DrawSettings(Column& column, const ReportContent& content) {
@@ -132,7 +130,8 @@ void DrawSettings(Column& column, const ReportContent& content) {
              content.chalk);
 }
 
-void DrawScaleBar(QPainter& painter, const QRectF& picture, double mm, const ReportContent& content) {
+void DrawScaleBar(QPainter& painter, const QRectF& picture, double mm,
+                  const ReportContent& content) {
   if (!content.dotsPerInch || *content.dotsPerInch <= 0 || content.pictureSize.width() <= 0) return;
   const double sampleMm = content.pictureSize.width() * 25.4 / *content.dotsPerInch;
   const double sampleMmPerPrintedMm = sampleMm / (picture.width() / mm);
@@ -195,11 +194,14 @@ void DrawFigures(Column& column, const core::SampleFigures& figures) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto side = static_cast<int>(i) / perColumn;
     const auto line = static_cast<int>(i) % perColumn;
-    const QRectF cell(block.left() + side * half, block.top() + (kFiguresTitleMm + line * kFigureRowMm) * mm,
-                      half - 3 * mm, kFigureRowMm * mm);
+    const QRectF cell(block.left() + side * half,
+                      block.top() + (kFiguresTitleMm + line * kFigureRowMm) * mm, half - 3 * mm,
+                      kFigureRowMm * mm);
     if (line % 2 == 0) painter.fillRect(cell, QColor(243, 244, 247));
-    painter.drawText(cell.adjusted(1 * mm, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rows[i].label);
-    painter.drawText(cell.adjusted(0, 0, -1 * mm, 0), Qt::AlignRight | Qt::AlignVCenter, rows[i].value);
+    painter.drawText(cell.adjusted(1 * mm, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     rows[i].label);
+    painter.drawText(cell.adjusted(0, 0, -1 * mm, 0), Qt::AlignRight | Qt::AlignVCenter,
+                     rows[i].value);
   }
 }
 
@@ -225,7 +227,8 @@ void DrawHistograms(Column& column, const core::GrainAnalysis& analysis) {
   const QString unit = inMm ? QStringLiteral("mm") : Q(texts::kPixels);
   DrawHistogram(painter, QRectF(block.left() + half + 8 * mm, block.top(), half, block.height()),
                 LengthHistogram(analysis, inMm),
-                Q(texts::kLengthHistogram) + QStringLiteral("（") + unit + QStringLiteral("）"), mm);
+                Q(texts::kLengthHistogram) + QStringLiteral("（") + unit + QStringLiteral("）"),
+                mm);
 }
 
 }  // namespace
@@ -248,7 +251,9 @@ void DrawFirstPage(QPainter& painter, const QRectF& body, double unitsPerMm,
   column.Take(kGapMm);
   const bool figures = content.counted && content.grains != nullptr;
   double below = kGapMm + kResultMm;
-  if (content.counted) below += figures ? kGapMm + kFiguresTitleMm + 5 * kFigureRowMm + kGapMm + kHistogramMm : kFiguresTitleMm;
+  if (content.counted)
+    below += figures ? kGapMm + kFiguresTitleMm + 5 * kFigureRowMm + kGapMm + kHistogramMm
+                     : kFiguresTitleMm;
   DrawPicture(column, content, column.RoomMm() - below);
   column.Take(kGapMm);
   DrawResult(column, content);

@@ -44,8 +44,7 @@ void DrawRow(QPainter& painter, const QStringList& cells, double left, double to
   for (qsizetype i = 0; i < cells.size(); ++i) {
     const double width = widths[static_cast<std::size_t>(i)];
     // The status is a word; everything else is a number, right-aligned.
-    const Qt::Alignment align =
-        (i == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
+    const Qt::Alignment align = (i == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
     painter.drawText(QRectF(x + padding, top, width - 2 * padding, height),
                      static_cast<int>(align.toInt()), cells[i]);
     x += width;
@@ -55,11 +54,12 @@ void DrawRow(QPainter& painter, const QStringList& cells, double left, double to
 }  // namespace
 
 QStringList GrainTableHeader(bool withMm) {
-  QStringList header = {Q(texts::kNumber),    Q(texts::kStatus),     QStringLiteral("x"),
-                        QStringLiteral("y"),  Q(texts::kArea),       Q(texts::kChalkArea),
-                        Q(texts::kChalkShare), Q(texts::kChalky),    Q(texts::kLength),
+  QStringList header = {Q(texts::kNumber),     Q(texts::kStatus), QStringLiteral("x"),
+                        QStringLiteral("y"),   Q(texts::kArea),   Q(texts::kChalkArea),
+                        Q(texts::kChalkShare), Q(texts::kChalky), Q(texts::kLength),
                         Q(texts::kWidth)};
-  if (withMm) header << Q(texts::kLength) + QStringLiteral(" mm") << Q(texts::kWidth) + QStringLiteral(" mm");
+  if (withMm)
+    header << Q(texts::kLength) + QStringLiteral(" mm") << Q(texts::kWidth) + QStringLiteral(" mm");
   return header;
 }
 

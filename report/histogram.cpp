@@ -102,7 +102,8 @@ void DrawHistogram(QPainter& painter, const QRectF& box, const Histogram& histog
   for (int i = 0; i < bins && most > 0; ++i) {
     const double height = plot.height() * histogram.counts[static_cast<std::size_t>(i)] / most;
     if (height > 0) {
-      painter.drawRect(QRectF(plot.left() + i * barWidth, plot.bottom() - height, barWidth, height));
+      painter.drawRect(
+          QRectF(plot.left() + i * barWidth, plot.bottom() - height, barWidth, height));
     }
   }
   painter.setBrush(Qt::NoBrush);

@@ -11,10 +11,10 @@ void SetUpPdfWriter(QPdfWriter& writer, const QPageSize& size, const QString& cr
                     const QString& title) {
   // 300 dpi is finer than any print and keeps the drawing's coordinates small.
   writer.setResolution(300);
-  writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
-                                   QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm,
-                                             kPageMarginMm),
-                                   QPageLayout::Millimeter));
+  writer.setPageLayout(
+      QPageLayout(size, QPageLayout::Portrait,
+                  QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                  QPageLayout::Millimeter));
   writer.setCreator(creator);
   writer.setTitle(title);
 }

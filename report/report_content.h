@@ -15,11 +15,11 @@
 namespace tessivar::report {
 
 struct ReportContent {
-  QString programName;     // "Tessivar"
-  QString programVersion;  // "1.0.0"
-  QDateTime madeAt;        // when the report was made, local time
-  QString pictureName;     // the picture's file name (or path) as the operator knows it
-  QSize pictureSize;       // pixels
+  QString programName;                // "Tessivar"
+  QString programVersion;             // "1.0.0"
+  QDateTime madeAt;                   // when the report was made, local time
+  QString pictureName;                // the picture's file name (or path) as the operator knows it
+  QSize pictureSize;                  // pixels
   std::optional<double> dotsPerInch;  // the picture's resolution, when known
   QString analysisFile;               // the analysis file opened or saved; empty when none
   QColor background;                  // the background setting's colour

@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-#include "report/report_document.h"
 #include "report/pdf_device.h"
+#include "report/report_document.h"
 
 namespace tessivar::report {
 
@@ -18,8 +18,7 @@ std::optional<QByteArray> ReportPdf(const ReportContent& content, Paper paper) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, PageSizeOf(paper),
-                   content.programName + ' ' + content.programVersion,
+    SetUpPdfWriter(writer, PageSizeOf(paper), content.programName + ' ' + content.programVersion,
                    content.pictureName);
     if (!RenderReport(content, writer)) return std::nullopt;
   }

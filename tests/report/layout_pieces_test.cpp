@@ -31,9 +31,9 @@ TEST(ChalkShareHistogram, TenBinsOfTenPercentWithAFullShareInTheLast) {
   edge.status = core::ObjectStatus::kEdge;
   // 0 and 9.99 % in bin 0, 10 % in bin 1, 55 % in bin 5, 99.9 % and 100 % in bin 9; the
   // edge object counts nowhere.
-  const Histogram histogram = ChalkShareHistogram(AnalysisOf(
-      {Grain(0.0, 1), Grain(0.0999, 1), Grain(0.10, 1), Grain(0.55, 1), Grain(0.999, 1),
-       Grain(1.0, 1), edge}));
+  const Histogram histogram =
+      ChalkShareHistogram(AnalysisOf({Grain(0.0, 1), Grain(0.0999, 1), Grain(0.10, 1),
+                                      Grain(0.55, 1), Grain(0.999, 1), Grain(1.0, 1), edge}));
   EXPECT_DOUBLE_EQ(histogram.start, 0.0);
   EXPECT_DOUBLE_EQ(histogram.binWidth, 10.0);
   EXPECT_EQ(histogram.counts, (std::vector<int>{2, 1, 0, 0, 0, 1, 0, 0, 0, 2}));
@@ -86,8 +86,8 @@ TEST(ScaleBar, TheLongestRoundLengthThatFits) {
     double expected;
   };
   // 40 mm of paper show 40 x the ratio of sample.
-  for (const Case& c : {Case{0.5, 20}, Case{1.41, 50}, Case{0.25, 10}, Case{3.0, 100},
-                        Case{0.02, 0.5}}) {
+  for (const Case& c :
+       {Case{0.5, 20}, Case{1.41, 50}, Case{0.25, 10}, Case{3.0, 100}, Case{0.02, 0.5}}) {
     SCOPED_TRACE(c.sampleMmPerPrintedMm);
     EXPECT_NEAR(ScaleBarLengthMm(c.sampleMmPerPrintedMm, 40), c.expected, 1e-9);
   }
@@ -127,9 +127,8 @@ TEST(GrainTable, RowsShowStatusChalkyOnlyForGrainsAndMmWhenKnown) {
   grain.chalky = true;
   grain.width = 40;
   grain.widthMm = 3.387;
-  EXPECT_EQ(GrainTableRow(grain, true),
-            (QStringList{"4", "米粒", "12", "7", "800", "100", "12.500", "是", "101.500", "40.000",
-                         "8.594", "3.387"}));
+  EXPECT_EQ(GrainTableRow(grain, true), (QStringList{"4", "米粒", "12", "7", "800", "100", "12.500",
+                                                     "是", "101.500", "40.000", "8.594", "3.387"}));
   core::GrainObject cluster = grain;
   cluster.status = core::ObjectStatus::kCluster;
   cluster.chalky = false;

@@ -1,5 +1,7 @@
 // Whole reports rendered to PDF and read back: the text a lab would check, the pages and
 // their size, and the pages as PNG screenshots in the build folder.
+#include "report/report_pdf.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -9,7 +11,6 @@
 #include "platform/qt/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "report/canvas_image.h"
-#include "report/report_pdf.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/support/report_fixture.h"
 
@@ -23,7 +24,8 @@ using testing::Squeezed;
 using testing::WritePdf;
 
 // The line the window shows for the sample with these picks.
-const QString kSampleLine = QStringLiteral("米粒共： 13950 单位,垩白共： 1905 单位,垩白度为： 13.656%！");
+const QString kSampleLine =
+    QStringLiteral("米粒共： 13950 单位,垩白共： 1905 单位,垩白度为： 13.656%！");
 
 // The one grain of the sample, with figures chosen so each prints a distinct text.
 core::GrainAnalysis SingleGrainAnalysis() {
@@ -91,8 +93,8 @@ class ReportPdfTest : public ::testing::Test {
 
 TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) {
   ASSERT_EQ(resultLine, kSampleLine);
-  ReportContent content = tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine,
-                                                             &analysis);
+  ReportContent content =
+      tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &analysis);
   content.dotsPerInch = 300;
   const QString path = Render(content, Paper::kA4, QStringLiteral("single-grain"));
   const QString text = Squeezed(PdfText(path));
@@ -182,8 +184,8 @@ TEST_F(ReportPdfTest, TheGrainTableRunsOverAsManyPagesAsItNeeds) {
     int pages;
     const char* size;
   };
-  for (const Case& c : {Case{Paper::kA4, "table-a4", 5, "A4"},
-                        Case{Paper::kLetter, "table-letter", 6, "letter"}}) {
+  for (const Case& c :
+       {Case{Paper::kA4, "table-a4", 5, "A4"}, Case{Paper::kLetter, "table-letter", 6, "letter"}}) {
     SCOPED_TRACE(c.name);
     ReportContent content =
         tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &many);
@@ -196,8 +198,9 @@ TEST_F(ReportPdfTest, TheGrainTableRunsOverAsManyPagesAsItNeeds) {
     // Object 200 (a grain: no multiple of 7, 11 or 13) at (0, 1000), 3,200 pixels: the
     // last row of the last page.
     EXPECT_TRUE(text.contains(QStringLiteral("200米粒010003200")));
-    EXPECT_EQ(PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-") + c.name, 60).size(),
-              c.pages);
+    EXPECT_EQ(
+        PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-") + c.name, 60).size(),
+        c.pages);
   }
 }
 
