@@ -4,15 +4,17 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui)
 set(_measure ${CMAKE_CURRENT_LIST_DIR}/measure)
 add_library(tessivar_measure STATIC
   ${_measure}/annotation.cpp
+  ${_measure}/application.cpp
   ${_measure}/batch_run.cpp
   ${_measure}/command_line.cpp
   ${_measure}/measure_input.cpp
+  ${_measure}/measure_report.cpp
   ${_measure}/measure_sequence.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
-                      tessivar::file tessivar::core Qt6::Core Qt6::Gui)
+                      tessivar::file tessivar::core tessivar::report Qt6::Core Qt6::Gui)
 tessivar_warnings(tessivar_measure)
 
 add_executable(tessivar-measure ${_measure}/main.cpp)

@@ -31,6 +31,10 @@ class Column {
   QPainter& Painter() { return painter_; }
   double Mm() const { return mm_; }
   double RoomMm() const { return (body_.bottom() - top_) / mm_; }
+  // The next `heightMm` of the page, full width, without moving on.
+  QRectF Peek(double heightMm) const {
+    return QRectF(body_.left(), top_, body_.width(), heightMm * mm_);
+  }
   // The next `heightMm` of the page, full width.
   QRectF Take(double heightMm) {
     const QRectF block(body_.left(), top_, body_.width(), heightMm * mm_);
@@ -146,19 +150,21 @@ void DrawScaleBar(QPainter& painter, const QRectF& picture, double mm,
                    QString::number(lengthMm, 'g', 6) + QStringLiteral(" mm"));
 }
 
+// The picture as large as fits in `heightMm` (less the scale bar's line), centred; the
+// column moves on by the height used, so the blocks below follow the picture closely.
 void DrawPicture(Column& column, const ReportContent& content, double heightMm) {
   QPainter& painter = column.Painter();
   const double mm = column.Mm();
-  const QRectF box = column.Take(heightMm);
-  const QRectF room = box.adjusted(0, 0, 0, -kScaleBarMm * mm);
   if (content.picture.isNull()) return;
-  QSizeF size = QSizeF(content.picture.size()).scaled(room.size(), Qt::KeepAspectRatio);
+  const QRectF room = column.Peek(heightMm - kScaleBarMm);
+  const QSizeF size = QSizeF(content.picture.size()).scaled(room.size(), Qt::KeepAspectRatio);
   const QRectF target(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(),
                       size.height());
   painter.drawImage(target, content.picture);
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.drawRect(target);
   DrawScaleBar(painter, target, mm, content);
+  column.Take(size.height() / mm + kScaleBarMm);
 }
 
 void DrawResult(Column& column, const ReportContent& content) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "report/figure_rows.h"
 #include "report/page_frame.h"
 #include "report/report_texts.h"
+#include "report/table_row.h"
 
 namespace tessivar::report {
 namespace {
@@ -18,6 +18,8 @@ constexpr double kRowMm = 4.6;
 // Relative column widths: number, status, x, y, area, chalk area, share, chalky,
 // length, width, and the two mm columns.
 constexpr std::array<double, 12> kWeights = {7, 7, 7, 7, 9, 9, 9, 7, 9, 9, 9, 9};
+// The status and the chalky mark are words; the rest are numbers.
+constexpr std::array<int, 2> kWordColumns = {1, 7};
 
 QString StatusText(core::ObjectStatus status) {
   switch (status) {
@@ -36,19 +38,6 @@ QString StatusText(core::ObjectStatus status) {
 QString ChalkyText(const core::GrainObject& object) {
   if (object.status != core::ObjectStatus::kGrain) return QStringLiteral("—");
   return Q(object.chalky ? texts::kYes : texts::kNo);
-}
-
-void DrawRow(QPainter& painter, const QStringList& cells, double left, double top,
-             const std::vector<double>& widths, double height, double padding) {
-  double x = left;
-  for (qsizetype i = 0; i < cells.size(); ++i) {
-    const double width = widths[static_cast<std::size_t>(i)];
-    // The status is a word; everything else is a number, right-aligned.
-    const Qt::Alignment align = (i == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-    painter.drawText(QRectF(x + padding, top, width - 2 * padding, height),
-                     static_cast<int>(align.toInt()), cells[i]);
-    x += width;
-  }
 }
 
 }  // namespace
@@ -87,9 +76,12 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
                         bool withMm) {
   const double mm = unitsPerMm;
   const std::size_t columns = withMm ? kWeights.size() : kWeights.size() - 2;
-  const double total = std::accumulate(kWeights.begin(), kWeights.begin() + columns, 0.0);
-  std::vector<double> widths;
-  for (std::size_t i = 0; i < columns; ++i) widths.push_back(body.width() * kWeights[i] / total);
+  const std::vector<double> widths = ColumnWidths(
+      std::vector<double>(kWeights.begin(), kWeights.begin() + static_cast<long>(columns)),
+      body.width());
+  const auto place = [&](double rowTop) {
+    return TableRowPlace{body.left(), rowTop, kRowMm * mm, 0.8 * mm};
+  };
   painter.save();
   painter.setFont(ReportFont(11, FontWeight::kBold));
   painter.drawText(QRectF(body.left(), body.top(), body.width(), kTitleMm * mm - 2 * mm),
@@ -101,7 +93,7 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
   painter.drawRect(QRectF(body.left(), top, body.width(), row));
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.setFont(ReportFont(7.5, FontWeight::kBold));
-  DrawRow(painter, GrainTableHeader(withMm), body.left(), top, widths, row, 0.8 * mm);
+  DrawTableRow(painter, GrainTableHeader(withMm), widths, place(top), kWordColumns);
   painter.setFont(ReportFont(7.5));
   for (std::size_t i = 0; i < objects.size(); ++i) {
     top += row;
@@ -110,7 +102,7 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
     }
     // Objects left out are greyed, so the grains stand out.
     painter.setPen(objects[i].status == core::ObjectStatus::kGrain ? Qt::black : Qt::darkGray);
-    DrawRow(painter, GrainTableRow(objects[i], withMm), body.left(), top, widths, row, 0.8 * mm);
+    DrawTableRow(painter, GrainTableRow(objects[i], withMm), widths, place(top), kWordColumns);
   }
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.drawLine(QPointF(body.left(), top + row), QPointF(body.right(), top + row));

@@ -2,15 +2,16 @@
 // creator and title.
 #pragma once
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QString>
 
 namespace tessivar::report {
 
-// Sets `writer` to `size` with the report margins, 300 dpi, and the document's creator
-// and title.
-void SetUpPdfWriter(QPdfWriter& writer, const QPageSize& size, const QString& creator,
-                    const QString& title);
+// Sets `writer` to `size` in `orientation` with the report margins, 300 dpi, and the document's
+// creator and title.
+void SetUpPdfWriter(QPdfWriter& writer, const QPageSize& size, QPageLayout::Orientation orientation,
+                    const QString& creator, const QString& title);
 
 }  // namespace tessivar::report

@@ -1,5 +1,6 @@
 #include "report/report_document.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <span>
 
@@ -22,7 +23,7 @@ bool LengthsInMm(const core::GrainAnalysis& analysis) {
 
 QString FooterCaption(const ReportContent& content) {
   return content.programName + ' ' + content.programVersion + QStringLiteral(" · ") +
-         content.pictureName;
+         QFileInfo(content.pictureName).fileName();
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ bool RenderReport(const ReportContent& content, QPagedPaintDevice& device) {
       if (!frame.NextPage()) return false;
       const std::size_t first = static_cast<std::size_t>(page - 2) * rows;
       DrawGrainTablePage(painter, body, frame.Mm(),
-                         texts::Q(texts::kGrainTable) + QStringLiteral(" · ") + content.pictureName,
+                         texts::Q(texts::kGrainTable) + QStringLiteral(" · ") +
+                             QFileInfo(content.pictureName).fileName(),
                          objects.subspan(first, std::min(rows, objects.size() - first)), inMm);
       frame.DrawFooter(page, pages, caption);
     }

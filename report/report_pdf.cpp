@@ -18,8 +18,8 @@ std::optional<QByteArray> ReportPdf(const ReportContent& content, Paper paper) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, PageSizeOf(paper), content.programName + ' ' + content.programVersion,
-                   content.pictureName);
+    SetUpPdfWriter(writer, PageSizeOf(paper), QPageLayout::Portrait,
+                   content.programName + ' ' + content.programVersion, content.pictureName);
     if (!RenderReport(content, writer)) return std::nullopt;
   }
   return bytes;

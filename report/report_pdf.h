@@ -6,12 +6,10 @@
 #include <QPageSize>
 #include <optional>
 
+#include "report/paper.h"
 #include "report/report_content.h"
 
 namespace tessivar::report {
-
-// Paper the report is laid out on.
-enum class Paper { kA4, kLetter };
 
 // The page size of `paper`.
 QPageSize PageSizeOf(Paper paper);

@@ -64,7 +64,7 @@ inline constexpr std::string_view kSummaryTitle = "垩白度测定汇总";
 inline constexpr std::string_view kInput = "输入";
 inline constexpr std::string_view kGrainPixels = "米粒像素";
 inline constexpr std::string_view kChalkPixels = "垩白像素";
-inline constexpr std::string_view kChalkDegreeLine = "垩白度（结果）";
+inline constexpr std::string_view kChalkDegreeLine = "结果垩白度";
 inline constexpr std::string_view kError = "错误";
 inline constexpr std::string_view kInputs = "输入数";
 

@@ -18,8 +18,9 @@ struct CommandLine {
   OutputFormat format = OutputFormat::kCsv;
   int jobs = 1;
   QStringList inputs;
-  QString error;  // for kUsageError, in UTF-8 when printed
-  QString help;   // the help text, for kHelp
+  std::optional<QString> reportSummary;  // the summary PDF of the whole run, when asked for
+  QString error;                         // for kUsageError, in UTF-8 when printed
+  QString help;                          // the help text, for kHelp
 };
 
 // Parses the arguments (the program name first). `defaultJobs` is used without --jobs.

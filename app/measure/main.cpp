@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/measure/application.h"
 #include "app/measure/batch_run.h"
 #include "app/measure/command_line.h"
+#include "app/measure/measure_report.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
 
@@ -31,6 +33,10 @@ int Measure(const tessivar::measure::CommandLine& line) {
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
     return UsageError("--annotate: cannot create the folder \"" + *line.options.annotateDir + "\"");
   }
+  if (line.options.reportDir && !QDir().mkpath(*line.options.reportDir)) {
+    return UsageError("--report: cannot create the folder \"" + *line.options.reportDir + "\"");
+  }
+  std::vector<tessivar::report::SummaryRow> summary;
   const bool csv = line.format == OutputFormat::kCsv;
   if (csv) Print(CsvHeader());
   ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
@@ -38,18 +44,27 @@ int Measure(const tessivar::measure::CommandLine& line) {
       line.inputs, line.jobs, line.options,
       [&](std::size_t, const InputResult& result) {
         Print(csv ? CsvRow(result) : TextLine(result));
+        if (line.reportSummary) summary.push_back(SummaryRowOf(result));
         std::fflush(stdout);
       },
       [&](std::size_t done, std::size_t total, const QString& name) {
         progress.Update(done, total, name);
       });
+  if (line.reportSummary) {
+    const QString error =
+        WriteSummaryReport(std::move(summary), line.options.paper, *line.reportSummary);
+    if (!error.isEmpty()) {
+      std::fprintf(stderr, "tessivar-measure: %s\n", error.toUtf8().constData());
+      return 1;
+    }
+  }
   return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  const auto app = tessivar::measure::MakeApplication(argc, argv);
   QCoreApplication::setApplicationName("tessivar-measure");
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/measure/annotation.h"
+#include "app/measure/measure_report.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
@@ -87,6 +88,24 @@ struct Replay {
   Measurement measurement;
 };
 
+// The report of the input as it stands, the analysis file named when one was read or
+// has just been written.
+QString WriteReport(const InputResult& result, const Replay& replay, const MeasureOptions& options,
+                    bool isPicture) {
+  InputReportSource source;
+  source.canvas = &*replay.canvas;
+  source.measurement = &replay.measurement;
+  if (!isPicture) {
+    source.analysisFile = result.input;
+  } else if (options.saveAnalysis && result.error.isEmpty()) {
+    const std::string bytes = QFile::encodeName(result.input).toStdString();
+    source.analysisFile = QFile::decodeName(
+        QByteArray::fromStdString(file::SavePathFor(bytes, file::FileExtension(bytes))));
+  }
+  return WriteInputReport(result, source, options.paper,
+                          ReportPath(*options.reportDir, result.input));
+}
+
 void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, bool isPicture) {
   const Measurement& m = replay.measurement;
   if (m.failure != MeasureFailure::kNone) {
@@ -102,6 +121,10 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   if (options.annotateDir) {
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
+    if (result.error.isEmpty()) result.error = error;
+  }
+  if (options.reportDir) {
+    const QString error = WriteReport(result, replay, options, isPicture);
     if (result.error.isEmpty()) result.error = error;
   }
   if (!result.error.isEmpty()) {

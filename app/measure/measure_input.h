@@ -10,6 +10,7 @@
 
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
+#include "report/paper.h"
 
 namespace tessivar::measure {
 
@@ -19,6 +20,9 @@ struct MeasureOptions {
   bool saveAnalysis = false;
   // When set, the folder that receives NAME.png of each input's canvas at the count.
   std::optional<QString> annotateDir{};
+  // When set, the folder that receives NAME.pdf, the report of each input.
+  std::optional<QString> reportDir{};
+  report::Paper paper = report::Paper::kA4;
 };
 
 struct InputResult {

@@ -6,9 +6,10 @@ add_executable(tessivar_measure_tests
   ${_measure_tests}/report_test.cpp
   ${_measure_tests}/measure_input_test.cpp
   ${_measure_tests}/measure_tool_test.cpp
-  ${_measure_tests}/progress_display_test.cpp)
+  ${_measure_tests}/progress_display_test.cpp
+  ${_measure_tests}/report_output_test.cpp)
 target_link_libraries(tessivar_measure_tests PRIVATE tessivar_measure tessivar_test_support
-                      GTest::gtest_main)
+                      tessivar_pdf_tools GTest::gtest_main)
 # The end-to-end tests run the real executable.
 add_dependencies(tessivar_measure_tests tessivar-measure)
 target_compile_definitions(tessivar_measure_tests PRIVATE
