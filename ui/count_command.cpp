@@ -29,6 +29,7 @@ void MainDialog::OnStartStatistics() {
   }
   resultText = core::ResultLine(*count);
   Push();
+  countShown_ = WhatIsShown();
 }
 
 }  // namespace tessivar::ui

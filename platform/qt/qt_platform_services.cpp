@@ -12,6 +12,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
+#include "platform/qt/report_printer.h"
 #include "platform/qt/swatch.h"
 
 namespace tessivar::platform::qt {
@@ -145,6 +146,10 @@ void QtPlatformServices::AppendSystemMenuEntry(std::string_view text, unsigned c
 
 void QtPlatformServices::SetProgramIcon() {
   window_.setWindowIcon(ProgramIcon());
+}
+
+PrintOutcome QtPlatformServices::PrintReport(const PrintRequest& request) {
+  return PrintReportWithDialog(&window_, request);
 }
 
 void QtPlatformServices::RunModalBox(const DialogTemplate& dialog) {

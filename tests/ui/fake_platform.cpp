@@ -129,6 +129,12 @@ void FakePlatform::SetProgramIcon() {
   log.push_back("ProgramIcon");
 }
 
+platform::PrintOutcome FakePlatform::PrintReport(const platform::PrintRequest& request) {
+  log.push_back(request.counted ? "PrintReport counted" : "PrintReport no count");
+  printed.push_back(request);
+  return printOutcome;
+}
+
 void FakePlatform::RunModalBox(const platform::DialogTemplate& dialog) {
   log.push_back("ModalBox " + std::to_string(dialog.resourceId));
 }

@@ -36,6 +36,7 @@ class FakePlatform : public platform::PlatformServices {
   void FillSwatch(platform::ControlId id, core::ColorWord color) override;
   void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
   void SetProgramIcon() override;
+  platform::PrintOutcome PrintReport(const platform::PrintRequest& request) override;
   void RunModalBox(const platform::DialogTemplate& dialog) override;
   void EndDialog(platform::DialogEnd how) override;
   std::string Utf8FromGbk(std::string_view text) override;
@@ -69,6 +70,10 @@ class FakePlatform : public platform::PlatformServices {
   bool windowEnabled = true;
   // Timers running now, by id, with their periods.
   std::map<int, int> timers;
+
+  // Every report asked for, in order, and how the print dialog ends.
+  std::vector<platform::PrintRequest> printed;
+  platform::PrintOutcome printOutcome = platform::PrintOutcome::kPrinted;
 
   // The lines of `log` that start with `prefix`.
   std::vector<std::string> Calls(std::string_view prefix) const;

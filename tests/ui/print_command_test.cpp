@@ -1,0 +1,116 @@
+// Print: what the handlers put in the repor The result line goes in only while the
+// window still shows the count that made i
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/result_line.h"
+#include "tests/ui/workflow_fixture.h"
+#include "ui/control_ids.h"
+#include "ui/texts.h"
+
+namespace tessivar::ui::testing {
+namespace {
+
+class PrintTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    picturePath = scratch.Path("rice.bmp");
+    platform.pictures[picturePath] = TwoGrains();
+    OpenPicture(picturePath);
+  }
+
+  const platform::PrintRequest& Print() {
+    dialog.OnCommand(kPrintButton);
+    EXPECT_FALSE(platform.printed.empty());
+    return platform.printed.back();
+  }
+
+  std::string picturePath;
+};
+
+TEST_F(PrintTest, BeforeStartStatisticsTheReportHasNoCount) {
+  const platform::PrintRequest& request = Print();
+  EXPECT_FALSE(request.counted);
+  EXPECT_EQ(request.resultLine, "");
+  EXPECT_EQ(request.picturePath, picturePath);
+  EXPECT_EQ(request.analysisPath, "");
+  // The picture as shown: the display buffer with its outlines.
+  EXPECT_EQ(request.canvas, &dialog.Canvas());
+  EXPECT_EQ(request.background, core::kResetBackground.color);
+  EXPECT_EQ(request.chalk, core::kResetChalk.color);
+  EXPECT_TRUE(platform.Calls("Message").empty());
+}
+
+TEST_F(PrintTest, AfterStartStatisticsTheReportCarriesTheLineAsShown) {
+  dialog.OnCommand(kStartStatisticsButton);
+  const platform::PrintRequest& request = Print();
+  EXPECT_TRUE(request.counted);
+  // 944 grain and 108 chalk pixels (see the count's own test of TwoGrains).
+  EXPECT_EQ(request.resultLine, core::ResultLine({944, 108}));
+  EXPECT_EQ(request.resultLine, platform.fields[kResultField]);
+}
+
+TEST_F(PrintTest, WhatFollowsTheCountDecidesWhetherTheLineStillHolds) {
+  struct Case {
+    const char* name;
+    std::function<void()> after;
+    bool counted;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, true},
+      {"a second Print", [this] { dialog.OnCommand(kPrintButton); }, true},
+      {"Save", [this] { Save(scratch.Path("saved.tvr")); }, true},
+      {"a refresh with another background",
+       [this] {
+         dialog.backgroundEcho = {30, 20, 10};
+         dialog.OnCommand(kRefreshBackgroundButton);
+       },
+       false},
+      {"Open picture again", [this] { OpenPicture(picturePath); }, false},
+      {"a count of a picture without grain",
+       [this] {
+         platform.pictures[picturePath] =
+             *core::PictureCanvas::Create(60, 44, core::MakeColorWord(12, 12, 12));
+         OpenPicture(picturePath);
+         dialog.OnCommand(kStartStatisticsButton);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.pictures[picturePath] = TwoGrains();
+    OpenPicture(picturePath);
+    dialog.OnCommand(kStartStatisticsButton);
+    c.after();
+    EXPECT_EQ(Print().counted, c.counted);
+  }
+}
+
+TEST_F(PrintTest, TheAnalysisFileOpenedOrSavedIsNamed) {
+  dialog.OnCommand(kStartStatisticsButton);
+  const std::string saved = scratch.Path("saved.tvr");
+  Save(saved);
+  EXPECT_EQ(Print().analysisPath, saved);
+  OpenFile(saved);
+  const platform::PrintRequest& reopened = Print();
+  EXPECT_EQ(reopened.analysisPath, saved);
+  // The stored line is on screen, but no count was made of what is shown.
+  EXPECT_FALSE(reopened.counted);
+}
+
+TEST_F(PrintTest, AFailedPrintIsReportedACancelledOneIsNot) {
+  platform.printOutcome = platform::PrintOutcome::kCancelled;
+  Print();
+  EXPECT_TRUE(platform.Calls("Message").empty());
+  platform.printOutcome = platform::PrintOutcome::kFailed;
+  Print();
+  const std::vector<std::string> messages = platform.Calls("Message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages.front().starts_with("Message " + std::string(texts::kMsgPrintFailed)));
+}
+
+}  // namespace
+}  // namespace tessivar::ui::testing
