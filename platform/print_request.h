@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/color_settings.h"
 #include "core/color_word.h"
 #include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
@@ -16,6 +17,7 @@ struct PrintRequest {
   std::string analysisPath;        // UTF-8; the analysis file opened or saved, empty when none
   core::ColorWord background = 0;  // the background setting's colour
   core::ColorWord chalk = 0;       // the chalk setting's colour
+  core::ChalkSetting chalkThresholds{};  // the thresholds the count compares with
   // The picture with its outlines as shown; not owned, outlives the call.
   const core::PictureCanvas* canvas = nullptr;
   // Whether the result on screen is the count of what is shown; without one the report

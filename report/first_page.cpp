@@ -109,19 +109,27 @@ void DrawInfo(Column& column, const ReportContent& content) {
                content.analysisFile.isEmpty() ? Q(texts::kNone) : content.analysisFile);
 }
 
-// "[swatch] R,G,B 5, 5, 5" after `label`, starting at `left`.
+QString ComponentsText(const QColor& colour) {
+  return QStringLiteral("%1, %2, %3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+// "[swatch] R,G,B 5, 5, 5" after `label`, starting at `left`, and the thresholds when
+// they differ from the colour.
 void DrawColour(QPainter& painter, double left, const QRectF& line, double mm, const QString& label,
-                const QColor& colour) {
+                const QColor& colour, const std::optional<QColor>& thresholds = std::nullopt) {
   painter.drawText(QRectF(left, line.top(), 20 * mm, line.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, label + QStringLiteral("："));
   const QRectF swatch(left + 20 * mm, line.center().y() - 2.5 * mm, 9 * mm, 5 * mm);
   painter.fillRect(swatch, colour);
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.drawRect(swatch);
-  painter.drawText(
-      QRectF(swatch.right() + 2.5 * mm, line.top(), 55 * mm, line.height()),
-      Qt::AlignLeft | Qt::AlignVCenter,
-      QStringLiteral("R,G,B  %1, %2, %3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+  QString text = QStringLiteral("R,G,B  ") + ComponentsText(colour);
+  if (thresholds && *thresholds != colour) {
+    text += QStringLiteral("（") + Q(texts::kThresholds) + ' ' + ComponentsText(*thresholds) +
+            QStringLiteral("）");
+  }
+  painter.drawText(QRectF(swatch.right() + 2.5 * mm, line.top(), 60 * mm, line.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void DrawSettings(Column& column, const ReportContent& content) {
@@ -131,7 +139,7 @@ void DrawSettings(Column& column, const ReportContent& content) {
   painter.setFont(ReportFont(9));
   DrawColour(painter, line.left(), line, mm, Q(texts::kBackgroundColour), content.background);
   DrawColour(painter, line.left() + line.width() / 2, line, mm, Q(texts::kChalkColour),
-             content.chalk);
+             content.chalk, content.chalkThresholds);
 }
 
 void DrawScaleBar(QPainter& painter, const QRectF& picture, double mm,

@@ -24,7 +24,10 @@ struct ReportContent {
   QString analysisFile;               // the analysis file opened or saved; empty when none
   QColor background;                  // the background setting's colour
   QColor chalk;                       // the chalk setting's colour
-  QImage picture;                     // the picture with its outlines as shown
+  // The chalk thresholds as red, green and blue, when the count compared with others
+  // than the colour's own components (Open picture sets 159 under a white colour).
+  std::optional<QColor> chalkThresholds;
+  QImage picture;  // the picture with its outlines as shown
   // Whether a count was made for what is shown; without one the report says so and
   // prints neither the result line nor any figure.
   bool counted = false;

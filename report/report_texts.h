@@ -21,6 +21,7 @@ inline constexpr std::string_view kNone = "无";
 inline constexpr std::string_view kSettings = "设置";
 inline constexpr std::string_view kBackgroundColour = "背景颜色";
 inline constexpr std::string_view kChalkColour = "垩白颜色";
+inline constexpr std::string_view kThresholds = "阈值";
 inline constexpr std::string_view kResult = "统计结果";
 inline constexpr std::string_view kNoCount =
     "未统计：显示的图片尚未按当前设置进行统计（开始统计），本报告不含结果和数据。";

@@ -18,6 +18,7 @@ void MainDialog::OnPrint() {
   if (analysisPath != imagePath) request.analysisPath = analysisPath;
   request.background = state_.background.color;
   request.chalk = state_.chalk.color;
+  request.chalkThresholds = state_.chalk;
   request.canvas = &canvas_;
   request.counted = countShown_.has_value() && *countShown_ == WhatIsShown();
   if (request.counted) request.resultLine = resultText;

@@ -22,6 +22,10 @@ QColor ColourOf(core::ColorWord word) {
                 static_cast<int>(core::Hi(word)));
 }
 
+QColor ThresholdsOf(const core::ChalkSetting& chalk) {
+  return QColor(chalk.lo, chalk.mid, chalk.hi);
+}
+
 // Through the same atomic path as the analysis files: a failed write leaves any earlier
 // file as it was.
 QString WritePdf(const std::optional<QByteArray>& pdf, const QString& path, const QString& what) {
@@ -55,6 +59,7 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
   content.analysisFile = source.analysisFile;
   content.background = ColourOf(source.measurement->backgroundWord);
   content.chalk = ColourOf(source.measurement->chalkWord);
+  content.chalkThresholds = ThresholdsOf(source.measurement->chalk);
   content.picture = report::ImageOfCanvas(*source.canvas);
   // A later output that failed (the annotation, say) does not undo the count.
   content.counted = result.count.has_value();

@@ -32,6 +32,8 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   content.analysisFile = QString::fromUtf8(request.analysisPath);
   content.background = ColourOf(request.background);
   content.chalk = ColourOf(request.chalk);
+  const core::ChalkSetting& thresholds = request.chalkThresholds;
+  content.chalkThresholds = QColor(thresholds.lo, thresholds.mid, thresholds.hi);
   content.counted = request.counted;
   if (request.counted) {
     content.resultLine = FromGbk(request.resultLine);

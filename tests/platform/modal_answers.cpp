@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPrintDialog>
 #include <QTimer>
 #include <functional>
 
@@ -35,6 +37,24 @@ void AnswerFileDialog(const QString& path) {
       field->setText(path);
     }
     // accept() is protected; the slot is reached as a button press would reach it.
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+  });
+}
+
+void AnswerPrintDialog(const QString& pdfPath) {
+  WhenModal<QPrintDialog>([pdfPath](QPrintDialog* dialog) {
+    if (pdfPath.isEmpty()) {
+      QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);
+      return;
+    }
+    // The printer list ends with the PDF file entry, whatever printers the system has.
+    for (QComboBox* printers : dialog->findChildren<QComboBox*>()) {
+      const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+      if (pdf >= 0) printers->setCurrentIndex(pdf);
+    }
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      field->setText(pdfPath);
+    }
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
   });
 }

@@ -11,6 +11,10 @@ namespace tessivar::platform::qt::window_testing {
 // The next file dialog gets `path` typed in and is confirmed.
 void AnswerFileDialog(const QString& path);
 
+// The next print dialog gets "Print to File (PDF)" chosen with `pdfPath` typed in as
+// the file, and is confirmed; with an empty path it is cancelled instead.
+void AnswerPrintDialog(const QString& pdfPath);
+
 // The next message box is closed with its first button (OK, or Yes for a question);
 // its text is appended to `texts`, which must outlive the box.
 void AnswerMessageBox(QStringList* texts);

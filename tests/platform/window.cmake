@@ -1,5 +1,5 @@
 # The real window on Qt's offscreen platform.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test PrintSupport)
 add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog_test.cpp
@@ -8,15 +8,17 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_answers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_file_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp)
 target_compile_definitions(tessivar_window_tests
   PRIVATE TESSIVAR_UI_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/ui"
-          TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
+          TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples"
+          TESSIVAR_SCREENSHOTS="${CMAKE_BINARY_DIR}/screenshots")
 target_link_libraries(tessivar_window_tests
-  PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest)
+  PRIVATE tessivar::ui tessivar::window tessivar_pdf_tools Qt6::Widgets Qt6::Test GTest::gtest)
 tessivar_warnings(tessivar_window_tests)
 gtest_discover_tests(tessivar_window_tests
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

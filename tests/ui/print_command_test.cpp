@@ -41,6 +41,7 @@ TEST_F(PrintTest, BeforeStartStatisticsTheReportHasNoCount) {
   EXPECT_EQ(request.canvas, &dialog.Canvas());
   EXPECT_EQ(request.background, core::kResetBackground.color);
   EXPECT_EQ(request.chalk, core::kResetChalk.color);
+  EXPECT_EQ(request.chalkThresholds, (core::ChalkSetting{core::kResetChalk.color, 159, 159, 159}));
   EXPECT_TRUE(platform.Calls("Message").empty());
 }
 

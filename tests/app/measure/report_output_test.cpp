@@ -71,7 +71,9 @@ TEST_F(ReportOutputTest, AReportPerInputAndOneSummaryOfTheRun) {
     EXPECT_TRUE(text.contains(Squeezed(line))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("图片：") + dir.filePath(name))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("背景颜色：R,G,B20,20,20")));
-    EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B200,200,200")));
+    // The picked chalk colour is its own threshold: none shown beside it.
+    EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B200,200,200")) &&
+                !text.contains(QStringLiteral("阈值")));
     EXPECT_TRUE(text.contains(QStringLiteral("分析文件：无")));
   }
   const QString summary = Text("run.pdf");
@@ -103,6 +105,8 @@ TEST_F(ReportOutputTest, AnInputWhoseCountFailedGetsAReportSayingSoWithTheReason
   EXPECT_TRUE(text.contains(QStringLiteral("未统计："))) << text.toStdString();
   EXPECT_TRUE(text.contains(Squeezed(platform::qt::FromGbk(ui::texts::kMsgNoGrain))));
   EXPECT_FALSE(text.contains(QStringLiteral("米粒共")));
+  // Without picks: Open picture's white chalk colour, compared with 159.
+  EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));
 }
 
 TEST_F(ReportOutputTest, TheReportNamesTheAnalysisFileSavedOrRead) {

@@ -1,0 +1,69 @@
+// Print on the real window: the system's print dialog (Qt's own on Linux) answered with
+// "Print to File (PDF)", and the PDF it writes read back. The pages are kept as
+// screenshots in the build folder.
+#include <QFile>
+
+#include "tests/platform/workflow_window_fixture.h"
+#include "tests/report/pdf_tools.h"
+#include "ui/control_ids.h"
+
+namespace tessivar::platform::qt::window_testing {
+namespace {
+
+using report::testing::PdfPagesToPng;
+using report::testing::PdfText;
+using report::testing::Squeezed;
+
+class PrintWindowTest : public WorkflowWindowTest {
+ protected:
+  void SetUp() override {
+    WorkflowWindowTest::SetUp();
+    OpenPicture(QStringLiteral(TESSIVAR_SAMPLES "/single-grain.bmp"));
+  }
+  // Presses Print and answers its dialog with `pdf` (cancels it when empty).
+  void Print(const QString& pdf) {
+    AnswerPrintDialog(pdf);
+    Press(ui::kPrintButton);
+  }
+};
+
+TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
+  Press(ui::kStartStatisticsButton);
+  const QString pdf = scratch.filePath(QStringLiteral("counted.pdf"));
+  Print(pdf);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = Squeezed(PdfText(pdf));
+  // The sample with the settings of Open picture, as the batch tool also counts it.
+  EXPECT_TRUE(text.contains(
+      Squeezed(QStringLiteral("米粒共： 14265 单位,垩白共： 1224 单位,垩白度为： 8.580%！"))))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("图片：") + QStringLiteral(TESSIVAR_SAMPLES) +
+                            QStringLiteral("/single-grain.bmp")));
+  EXPECT_TRUE(text.contains(QStringLiteral("背景颜色：R,G,B0,0,0")));
+  // Open picture leaves the chalk colour white and compares with 159.
+  EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Tessivar1.0.0")));
+  EXPECT_FALSE(text.contains(QStringLiteral("未统计")));
+  EXPECT_FALSE(
+      PdfPagesToPng(pdf, QStringLiteral(TESSIVAR_SCREENSHOTS "/window-print"), 80).isEmpty());
+}
+
+TEST_F(PrintWindowTest, PrintBeforeStartStatisticsSaysNoCountWasMade) {
+  const QString pdf = scratch.filePath(QStringLiteral("no-count.pdf"));
+  Print(pdf);
+  const QString text = Squeezed(PdfText(pdf));
+  EXPECT_TRUE(text.contains(QStringLiteral("未统计："))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("米粒共")));
+}
+
+TEST_F(PrintWindowTest, ACancelledDialogPrintsNothingAndSaysNothing) {
+  QStringList messages;
+  Print(QString());
+  AnswerMessageBox(&messages);
+  QTest::qWait(100);
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(QDir(scratch.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+}  // namespace
+}  // namespace tessivar::platform::qt::window_testing
