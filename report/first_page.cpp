@@ -115,8 +115,9 @@ QString ComponentsText(const QColor& colour) {
 
 // "[swatch] R,G,B 5, 5, 5" after `label`, starting at `left`, and the thresholds when
 // they differ from the colour.
-void DrawColour(QPainter& painter, double left, const QRectF& line, double mm, const QString& label,
-                const QColor& colour, const std::optional<QColor>& thresholds = std::nullopt) {
+void DrawColour(QPainter& painter, double left, double right, const QRectF& line, double mm,
+                const QString& label, const QColor& colour,
+                const std::optional<QColor>& thresholds = std::nullopt) {
   painter.drawText(QRectF(left, line.top(), 20 * mm, line.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, label + QStringLiteral("："));
   const QRectF swatch(left + 20 * mm, line.center().y() - 2.5 * mm, 9 * mm, 5 * mm);
@@ -128,8 +129,11 @@ void DrawColour(QPainter& painter, double left, const QRectF& line, double mm, c
     text += QStringLiteral("（") + Q(texts::kThresholds) + ' ' + ComponentsText(*thresholds) +
             QStringLiteral("）");
   }
-  painter.drawText(QRectF(swatch.right() + 2.5 * mm, line.top(), 60 * mm, line.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, text);
+  const QRectF room(swatch.right() + 2.5 * mm, line.top(), right - swatch.right() - 2.5 * mm,
+                    line.height());
+  painter.drawText(
+      room, Qt::AlignLeft | Qt::AlignVCenter,
+      painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(room.width())));
 }
 
 void DrawSettings(Column& column, const ReportContent& content) {
@@ -137,9 +141,12 @@ void DrawSettings(Column& column, const ReportContent& content) {
   const double mm = column.Mm();
   const QRectF line = column.Take(kSettingsMm);
   painter.setFont(ReportFont(9));
-  DrawColour(painter, line.left(), line, mm, Q(texts::kBackgroundColour), content.background);
-  DrawColour(painter, line.left() + line.width() / 2, line, mm, Q(texts::kChalkColour),
-             content.chalk, content.chalkThresholds);
+  // The chalk side may carry its thresholds too, so it gets the larger share.
+  const double middle = line.left() + line.width() * 0.42;
+  DrawColour(painter, line.left(), middle, line, mm, Q(texts::kBackgroundColour),
+             content.background);
+  DrawColour(painter, middle, line.right(), line, mm, Q(texts::kChalkColour), content.chalk,
+             content.chalkThresholds);
 }
 
 void DrawScaleBar(QPainter& painter, const QRectF& picture, double mm,

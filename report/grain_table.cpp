@@ -80,7 +80,7 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
       std::vector<double>(kWeights.begin(), kWeights.begin() + static_cast<long>(columns)),
       body.width());
   const auto place = [&](double rowTop) {
-    return TableRowPlace{body.left(), rowTop, kRowMm * mm, 0.8 * mm};
+    return TableRowPlace{body.left(), rowTop, kRowMm * mm, 0.8 * mm, Qt::AlignHCenter};
   };
   painter.save();
   painter.setFont(ReportFont(11, FontWeight::kBold));

@@ -16,7 +16,7 @@ void DrawTableRow(QPainter& painter, const QStringList& cells, const std::vector
     const QString& text = cells[static_cast<qsizetype>(i)];
     if (word) {
       painter.drawText(
-          cell, Qt::AlignLeft | Qt::AlignVCenter,
+          cell, static_cast<int>((place.wordAlignment | Qt::AlignVCenter).toInt()),
           painter.fontMetrics().elidedText(text, Qt::ElideMiddle, static_cast<int>(cell.width())));
     } else {
       painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);

@@ -14,6 +14,8 @@ struct TableRowPlace {
   double top = 0.0;
   double height = 0.0;
   double padding = 0.0;  // inside each cell, left and right
+  // Where words sit in their cells: left for names and reasons, centred for short marks.
+  Qt::AlignmentFlag wordAlignment = Qt::AlignLeft;
 };
 
 // Draws `cells` in columns of `widths` (device units); the columns listed in

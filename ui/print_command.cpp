@@ -1,6 +1,7 @@
 // Print: the report of what the window shows. The result line and the figures go in only
 // while the window still shows the count that made them; otherwise the report says that
 // no count was made, rather than printing a stale or empty result.
+#include "core/grains/grain_analysis.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
 
@@ -21,7 +22,16 @@ void MainDialog::OnPrint() {
   request.chalkThresholds = state_.chalk;
   request.canvas = &canvas_;
   request.counted = countShown_.has_value() && *countShown_ == WhatIsShown();
-  if (request.counted) request.resultLine = resultText;
+  std::optional<core::GrainAnalysis> grains;
+  if (request.counted) {
+    request.resultLine = resultText;
+    // On the picture as loaded with the settings of the count, so the figures owe
+    // nothing to the marks on screen. Without the memory the report goes without them.
+    grains = core::AnalyzeGrains(
+        {loadedPicture_.Pixels(), loadedPicture_.Width(), loadedPicture_.Height()},
+        state_.background, state_.tolerance, state_.chalk);
+    if (grains) request.grains = &*grains;
+  }
   if (platform_.PrintReport(request) == platform::PrintOutcome::kFailed) {
     platform_.ShowMessage(texts::kMsgPrintFailed);
   }

@@ -44,6 +44,10 @@ TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
   EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));
   EXPECT_TRUE(text.contains(QStringLiteral("Tessivar1.0.0")));
   EXPECT_FALSE(text.contains(QStringLiteral("未统计")));
+  // The grain-by-grain figures of the one grain, and its row in the grain table.
+  EXPECT_TRUE(text.contains(QStringLiteral("米粒数1"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("垩白粒率100.000%")));
+  EXPECT_TRUE(text.contains(QStringLiteral("逐粒数据")));
   EXPECT_FALSE(
       PdfPagesToPng(pdf, QStringLiteral(TESSIVAR_SCREENSHOTS "/window-print"), 80).isEmpty());
 }

@@ -132,6 +132,7 @@ void FakePlatform::SetProgramIcon() {
 platform::PrintOutcome FakePlatform::PrintReport(const platform::PrintRequest& request) {
   log.push_back(request.counted ? "PrintReport counted" : "PrintReport no count");
   printed.push_back(request);
+  printedFigures.push_back(request.grains ? std::optional(request.grains->sample) : std::nullopt);
   return printOutcome;
 }
 

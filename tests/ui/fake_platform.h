@@ -73,6 +73,8 @@ class FakePlatform : public platform::PlatformServices {
 
   // Every report asked for, in order, and how the print dialog ends.
   std::vector<platform::PrintRequest> printed;
+  // The sample figures of each request's grain analysis, read while it lived.
+  std::vector<std::optional<core::SampleFigures>> printedFigures;
   platform::PrintOutcome printOutcome = platform::PrintOutcome::kPrinted;
 
   // The lines of `log` that start with `prefix`.

@@ -52,6 +52,23 @@ TEST_F(PrintTest, AfterStartStatisticsTheReportCarriesTheLineAsShown) {
   // 944 grain and 108 chalk pixels (see the count's own test of TwoGrains).
   EXPECT_EQ(request.resultLine, core::ResultLine({944, 108}));
   EXPECT_EQ(request.resultLine, platform.fields[kResultField]);
+  // Grain by grain on the picture as loaded: A (20 x 28 = 560 pixels, 108 of them
+  // chalk) and B (16 x 24 = 384, none); the reference is the lower of the two, 384, and
+  // neither is under 0.2 x or over 1.8 x it.
+  ASSERT_EQ(platform.printedFigures.size(), 1u);
+  ASSERT_TRUE(platform.printedFigures[0]);
+  const core::SampleFigures& figures = *platform.printedFigures[0];
+  EXPECT_EQ(figures.grains, 2);
+  EXPECT_EQ(figures.chalkyGrains, 1);
+  EXPECT_DOUBLE_EQ(figures.chalkyGrainRate.value_or(0), 50.0);
+  EXPECT_NEAR(figures.chalkSize.value_or(0), 100.0 * 108 / 560, 1e-9);
+  EXPECT_NEAR(figures.areaChalkiness.value_or(0), 100.0 * 108 / 944, 1e-9);
+}
+
+TEST_F(PrintTest, WithoutACountNoGrainAnalysisIsMade) {
+  Print();
+  ASSERT_EQ(platform.printedFigures.size(), 1u);
+  EXPECT_FALSE(platform.printedFigures[0]);
 }
 
 TEST_F(PrintTest, WhatFollowsTheCountDecidesWhetherTheLineStillHolds) {
