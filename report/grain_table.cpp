@@ -18,8 +18,9 @@ constexpr double kRowMm = 4.6;
 // Relative column widths: number, status, x, y, area, chalk area, share, chalky,
 // length, width, and the two mm columns.
 constexpr std::array<double, 12> kWeights = {7, 7, 7, 7, 9, 9, 9, 7, 9, 9, 9, 9};
-// The status and the chalky mark are words; the rest are numbers.
-constexpr std::array<int, 2> kWordColumns = {1, 7};
+using enum CellKind;
+constexpr std::array<CellKind, 12> kKinds = {kNumber, kMark, kNumber, kNumber, kNumber, kNumber,
+                                             kNumber, kMark, kNumber, kNumber, kNumber, kNumber};
 
 QString StatusText(core::ObjectStatus status) {
   switch (status) {
@@ -80,7 +81,7 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
       std::vector<double>(kWeights.begin(), kWeights.begin() + static_cast<long>(columns)),
       body.width());
   const auto place = [&](double rowTop) {
-    return TableRowPlace{body.left(), rowTop, kRowMm * mm, 0.8 * mm, Qt::AlignHCenter};
+    return TableRowPlace{body.left(), rowTop, kRowMm * mm, 0.8 * mm};
   };
   painter.save();
   painter.setFont(ReportFont(11, FontWeight::kBold));
@@ -93,7 +94,7 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
   painter.drawRect(QRectF(body.left(), top, body.width(), row));
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.setFont(ReportFont(7.5, FontWeight::kBold));
-  DrawTableRow(painter, GrainTableHeader(withMm), widths, place(top), kWordColumns);
+  DrawTableRow(painter, GrainTableHeader(withMm), widths, place(top), kKinds);
   painter.setFont(ReportFont(7.5));
   for (std::size_t i = 0; i < objects.size(); ++i) {
     top += row;
@@ -102,7 +103,7 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
     }
     // Objects left out are greyed, so the grains stand out.
     painter.setPen(objects[i].status == core::ObjectStatus::kGrain ? Qt::black : Qt::darkGray);
-    DrawTableRow(painter, GrainTableRow(objects[i], withMm), widths, place(top), kWordColumns);
+    DrawTableRow(painter, GrainTableRow(objects[i], withMm), widths, place(top), kKinds);
   }
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.drawLine(QPointF(body.left(), top + row), QPointF(body.right(), top + row));

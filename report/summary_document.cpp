@@ -21,8 +21,11 @@ constexpr double kTitleMm = 14.0;
 constexpr double kRowMm = 4.6;
 constexpr double kFooterMm = 8.0;
 // Input, the line's three figures, the ten sample figures and the error.
-constexpr std::array<double, 14> kWeights = {30, 9, 9, 11, 7, 8, 9, 9, 8, 10, 11, 11, 10, 26};
-constexpr std::array<int, 2> kWordColumns = {0, 13};
+constexpr std::array<double, 14> kWeights = {34, 9, 9, 11, 7, 8, 9, 9, 8, 10, 11, 11, 10, 24};
+using enum CellKind;
+constexpr std::array<CellKind, 14> kKinds = {kPath,   kNumber, kNumber, kNumber, kNumber,
+                                             kNumber, kNumber, kNumber, kNumber, kNumber,
+                                             kNumber, kNumber, kNumber, kWord};
 
 QString MeanText(std::optional<double> pixels, std::optional<double> mm) {
   return mm ? Fixed3(mm) + QStringLiteral(" mm") : Fixed3(pixels);
@@ -64,14 +67,14 @@ void DrawPage(QPainter& painter, const QRectF& body, double mm, const SummaryCon
   };
   painter.fillRect(QRectF(body.left(), top, body.width(), row), QColor(225, 228, 235));
   painter.setFont(ReportFont(7, FontWeight::kBold));
-  DrawTableRow(painter, SummaryHeader(), widths, place(top), kWordColumns);
+  DrawTableRow(painter, SummaryHeader(), widths, place(top), kKinds);
   painter.setFont(ReportFont(7));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     top += row;
     if (i % 2 == 1)
       painter.fillRect(QRectF(body.left(), top, body.width(), row), QColor(245, 246, 248));
     painter.setPen(rows[i].error.isEmpty() ? Qt::black : Qt::darkRed);
-    DrawTableRow(painter, SummaryCells(rows[i]), widths, place(top), kWordColumns);
+    DrawTableRow(painter, SummaryCells(rows[i]), widths, place(top), kKinds);
   }
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.drawLine(QPointF(body.left(), top + row), QPointF(body.right(), top + row));

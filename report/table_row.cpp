@@ -4,23 +4,37 @@
 #include <numeric>
 
 namespace tessivar::report {
+namespace {
+
+int AlignmentOf(CellKind kind) {
+  switch (kind) {
+    case CellKind::kNumber:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case CellKind::kMark:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case CellKind::kWord:
+    case CellKind::kPath:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+Qt::TextElideMode ElideOf(CellKind kind) {
+  return kind == CellKind::kPath ? Qt::ElideLeft : Qt::ElideRight;
+}
+
+}  // namespace
 
 void DrawTableRow(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
-                  const TableRowPlace& place, std::span<const int> wordColumns) {
+                  const TableRowPlace& place, std::span<const CellKind> kinds) {
   double x = place.left;
-  const auto columns = std::min(static_cast<std::size_t>(cells.size()), widths.size());
+  const std::size_t columns =
+      std::min({static_cast<std::size_t>(cells.size()), widths.size(), kinds.size()});
   for (std::size_t i = 0; i < columns; ++i) {
     const QRectF cell(x + place.padding, place.top, widths[i] - 2 * place.padding, place.height);
-    const bool word =
-        std::find(wordColumns.begin(), wordColumns.end(), static_cast<int>(i)) != wordColumns.end();
-    const QString& text = cells[static_cast<qsizetype>(i)];
-    if (word) {
-      painter.drawText(
-          cell, static_cast<int>((place.wordAlignment | Qt::AlignVCenter).toInt()),
-          painter.fontMetrics().elidedText(text, Qt::ElideMiddle, static_cast<int>(cell.width())));
-    } else {
-      painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);
-    }
+    const QString text = painter.fontMetrics().elidedText(
+        cells[static_cast<qsizetype>(i)], ElideOf(kinds[i]), static_cast<int>(cell.width()));
+    painter.drawText(cell, AlignmentOf(kinds[i]), text);
     x += widths[i];
   }
 }

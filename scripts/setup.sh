@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-arphic-uming
   xvfb xauth xdotool x11-utils imagemagick python3
+  poppler-utils
 )
 
 missing=()

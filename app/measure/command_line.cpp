@@ -99,6 +99,7 @@ QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   line.options.paper = paper == "a4" ? report::Paper::kA4 : report::Paper::kLetter;
   if (parser.isSet(kReport)) line.options.reportDir = parser.value(kReport);
   if (parser.isSet(kReportSummary)) line.reportSummary = parser.value(kReportSummary);
+  line.options.analyseGrains = line.options.reportDir || line.reportSummary;
   return {};
 }
 

@@ -86,6 +86,9 @@ OpenedFile OpenAnalysisFile(const QString& input) {
 struct Replay {
   std::optional<core::PictureCanvas> canvas;
   Measurement measurement;
+  // The picture before any mark, kept for the grain analysis, and that analysis.
+  std::optional<core::PictureCanvas> asLoaded;
+  std::optional<core::GrainAnalysis> grains;
 };
 
 // The report of the input as it stands, the analysis file named when one was read or
@@ -95,6 +98,7 @@ QString WriteReport(const InputResult& result, const Replay& replay, const Measu
   InputReportSource source;
   source.canvas = &*replay.canvas;
   source.measurement = &replay.measurement;
+  if (replay.grains) source.grains = &*replay.grains;
   if (!isPicture) {
     source.analysisFile = result.input;
   } else if (options.saveAnalysis && result.error.isEmpty()) {
@@ -113,6 +117,10 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   } else {
     result.count = m.count;
     result.resultLine = core::ResultLine(*m.count);
+    if (replay.asLoaded) {
+      replay.grains = AnalyzeMeasuredGrains(*replay.asLoaded, m);
+      if (replay.grains) result.sampleFigures = replay.grains->sample;
+    }
     if (isPicture && options.saveAnalysis) {
       result.error = SaveAnalysis(result.input, m, result.resultLine);
     }
@@ -165,7 +173,8 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     result.error = load.error;
     return result;
   }
-  Replay replay{std::move(load.canvas), {}};
+  Replay replay{std::move(load.canvas), {}, {}, {}};
+  if (options.analyseGrains) replay.asLoaded = core::PictureCanvas::CopyOf(*replay.canvas);
   replay.measurement = isPicture
                            ? MeasurePicture(*replay.canvas, options.picks)
                            : MeasureAnalysisRecord(*replay.canvas, opened.record->backgroundWord,

@@ -10,6 +10,7 @@
 
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
+#include "core/grains/grain_analysis.h"
 #include "report/paper.h"
 
 namespace tessivar::measure {
@@ -23,6 +24,8 @@ struct MeasureOptions {
   // When set, the folder that receives NAME.pdf, the report of each input.
   std::optional<QString> reportDir{};
   report::Paper paper = report::Paper::kA4;
+  // Analyse each counted picture grain by grain (the reports print its figures).
+  bool analyseGrains = false;
 };
 
 struct InputResult {
@@ -30,7 +33,8 @@ struct InputResult {
   QString picture;                        // the picture measured (absolute path), when known
   std::optional<core::ChalkCount> count;  // set on success
   std::string resultLine;                 // GBK, set on success
-  QString error;                          // the reason, on failure
+  std::optional<core::SampleFigures> sampleFigures;  // with analyseGrains, on success
+  QString error;                                     // the reason, on failure
 };
 
 // True when `input` names an analysis file: it ends in ".tvr", in any case.

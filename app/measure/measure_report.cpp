@@ -43,6 +43,12 @@ QString ProgramVersion() {
 
 }  // namespace
 
+std::optional<core::GrainAnalysis> AnalyzeMeasuredGrains(const core::PictureCanvas& asLoaded,
+                                                         const Measurement& measurement) {
+  return core::AnalyzeGrains({asLoaded.Pixels(), asLoaded.Width(), asLoaded.Height()},
+                             measurement.background, core::kTolerance, measurement.chalk);
+}
+
 QString ReportPath(const QString& dir, const QString& input) {
   return QDir(dir).filePath(QFileInfo(input).fileName() + QStringLiteral(".pdf"));
 }
@@ -82,6 +88,7 @@ report::SummaryRow SummaryRowOf(const InputResult& result) {
     row.chalkDegree =
         QString::fromStdString(core::FormatFixed3(core::ChalkDegree(*result.count), 0));
   }
+  row.figures = result.sampleFigures;
   return row;
 }
 

@@ -26,6 +26,11 @@ struct InputReportSource {
   std::optional<double> dotsPerInch;
 };
 
+// The grain-by-grain analysis of `asLoaded` (the picture before any mark) with the
+// settings `measurement` counted with; nothing when the memory cannot be had.
+std::optional<core::GrainAnalysis> AnalyzeMeasuredGrains(const core::PictureCanvas& asLoaded,
+                                                         const Measurement& measurement);
+
 // Writes the report of `result` to `path`. An empty string on success, else the reason
 // naming the file.
 QString WriteInputReport(const InputResult& result, const InputReportSource& source,

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/measure/measure_sequence.h"
+#include "core/grains/grain_analysis.h"
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
 #include "tests/app/measure/picture_files.h"
@@ -40,6 +41,11 @@ class ReportOutputTest : public ::testing::Test {
     core::PictureCanvas canvas =
         tessivar::testing::MakeSyntheticRice({.width = 240, .height = 180, .seed = seed});
     EXPECT_TRUE(testing::WriteBmp(canvas, dir.filePath(name)));
+    figures.push_back(core::AnalyzeGrains({canvas.Pixels(), canvas.Width(), canvas.Height()},
+                                          core::SplitBackground(*kPicks.background),
+                                          core::kTolerance, core::SplitChalk(*kPicks.chalk))
+                          .value_or(core::GrainAnalysis{})
+                          .sample);
     const Measurement measured = MeasurePicture(canvas, kPicks);
     EXPECT_TRUE(measured.count);
     counts.push_back(measured.count.value_or(core::ChalkCount{}));
@@ -52,6 +58,8 @@ class ReportOutputTest : public ::testing::Test {
   const QStringList kPickArguments = {"--background", "20,20,20", "--chalk", "200,200,200"};
   QTemporaryDir dir;
   std::vector<core::ChalkCount> counts;
+  // The core's grain-by-grain figures of each picture, before any mark.
+  std::vector<core::SampleFigures> figures;
   QByteArray err;
 };
 
@@ -75,16 +83,27 @@ TEST_F(ReportOutputTest, AReportPerInputAndOneSummaryOfTheRun) {
     EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B200,200,200")) &&
                 !text.contains(QStringLiteral("阈值")));
     EXPECT_TRUE(text.contains(QStringLiteral("分析文件：无")));
+    const core::SampleFigures& f = figures[name == "a.bmp" ? 0 : 1];
+    EXPECT_TRUE(text.contains(QStringLiteral("米粒数%1").arg(f.grains)));
+    EXPECT_TRUE(text.contains(QStringLiteral("垩白粒数%1").arg(f.chalkyGrains)));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("垩白粒率%1%").arg(f.chalkyGrainRate.value_or(0), 0, 'f', 3)));
+    EXPECT_TRUE(text.contains(QStringLiteral("逐粒数据")));
   }
   const QString summary = Text("run.pdf");
   for (std::size_t i = 0; i < 2; ++i) {
     const core::ChalkCount& c = counts[i];
+    const core::SampleFigures& f = figures[i];
+    // Input, the line's counts and degree, grains, chalky grains and the rate.
     const QString row =
-        QStringLiteral("%1.bmp%2%3%4")
+        QStringLiteral("%1.bmp%2%3%4%5%6%7")
             .arg(QChar(u'a' + static_cast<char16_t>(i)))
             .arg(c.grainPixels)
             .arg(c.chalkPixels)
-            .arg(QString::fromStdString(core::FormatFixed3(core::ChalkDegree(c), 0)));
+            .arg(QString::fromStdString(core::FormatFixed3(core::ChalkDegree(c), 0)))
+            .arg(f.grains)
+            .arg(f.chalkyGrains)
+            .arg(f.chalkyGrainRate.value_or(0), 0, 'f', 3);
     EXPECT_TRUE(summary.contains(row)) << row.toStdString() << "\n" << summary.toStdString();
   }
   // The failed input has its row, in input order, with (the start of) its reason.
