@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -41,8 +43,8 @@ void AnswerFileDialog(const QString& path) {
   });
 }
 
-void AnswerPrintDialog(const QString& pdfPath) {
-  WhenModal<QPrintDialog>([pdfPath](QPrintDialog* dialog) {
+void AnswerPrintDialog(const QString& pdfPath, const QString& screenshot) {
+  WhenModal<QPrintDialog>([pdfPath, screenshot](QPrintDialog* dialog) {
     if (pdfPath.isEmpty()) {
       QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);
       return;
@@ -54,6 +56,10 @@ void AnswerPrintDialog(const QString& pdfPath) {
     }
     if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
       field->setText(pdfPath);
+    }
+    if (!screenshot.isEmpty()) {
+      QDir().mkpath(QFileInfo(screenshot).absolutePath());
+      dialog->grab().save(screenshot);
     }
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
   });

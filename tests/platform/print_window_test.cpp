@@ -2,6 +2,7 @@
 // "Print to File (PDF)", and the PDF it writes read back. The pages are kept as
 // screenshots in the build folder.
 #include <QFile>
+#include <QGuiApplication>
 
 #include "tests/platform/workflow_window_fixture.h"
 #include "tests/report/pdf_tools.h"
@@ -20,9 +21,11 @@ class PrintWindowTest : public WorkflowWindowTest {
     WorkflowWindowTest::SetUp();
     OpenPicture(QStringLiteral(TESSIVAR_SAMPLES "/single-grain.bmp"));
   }
-  // Presses Print and answers its dialog with `pdf` (cancels it when empty).
+  // Presses Print and answers its dialog with `pdf` (cancels it when empty), keeping a
+  // screenshot of the dialog named after the platform (offscreen, xcb).
   void Print(const QString& pdf) {
-    AnswerPrintDialog(pdf);
+    AnswerPrintDialog(pdf, QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
+                               QGuiApplication::platformName() + QStringLiteral(".png"));
     Press(ui::kPrintButton);
   }
 };
@@ -48,8 +51,9 @@ TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
   EXPECT_TRUE(text.contains(QStringLiteral("米粒数1"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("垩白粒率100.000%")));
   EXPECT_TRUE(text.contains(QStringLiteral("逐粒数据")));
-  EXPECT_FALSE(
-      PdfPagesToPng(pdf, QStringLiteral(TESSIVAR_SCREENSHOTS "/window-print"), 80).isEmpty());
+  const QString pages =
+      QStringLiteral(TESSIVAR_SCREENSHOTS "/window-print-") + QGuiApplication::platformName();
+  EXPECT_EQ(PdfPagesToPng(pdf, pages, 80).size(), 2);
 }
 
 TEST_F(PrintWindowTest, PrintBeforeStartStatisticsSaysNoCountWasMade) {
