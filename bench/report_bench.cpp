@@ -1,4 +1,4 @@
-// A report of a 12-megapixel picture with 200 objects in its grain table, from the
+// A report of a 12-megapixel picture with 200 grains in its grain table, from the
 // display buffer to the PDF's bytes, on one core, beside a baseline that reads every
 // pixel of the same buffer once.
 #include <benchmark/benchmark.h>
@@ -16,7 +16,17 @@
 namespace tessivar::bench {
 namespace {
 
-constexpr int kObjects = 200;
+constexpr int kGrains = 200;
+
+// A hand-made analysis with exactly kGrains grains (and the objects left out among them).
+core::GrainAnalysis TwoHundredGrains() {
+  int objects = kGrains;
+  core::GrainAnalysis analysis = testing::HandMadeAnalysis(objects, 600.0);
+  while (analysis.sample.grains < kGrains) {
+    analysis = testing::HandMadeAnalysis(++objects, 600.0);
+  }
+  return analysis;
+}
 
 const core::PictureCanvas& Picture() {
   static const core::PictureCanvas canvas =
@@ -35,7 +45,7 @@ void Baseline(benchmark::State& state) {
 
 void ReportPdf(benchmark::State& state) {
   const core::PictureCanvas& canvas = Picture();
-  const core::GrainAnalysis analysis = testing::HandMadeAnalysis(kObjects, 600.0);
+  const core::GrainAnalysis analysis = TwoHundredGrains();
   std::size_t bytes = 0;
   for (auto _ : state) {
     const report::ReportContent content = testing::HandMadeContent(
@@ -45,6 +55,7 @@ void ReportPdf(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["pdf_mb"] = static_cast<double>(bytes) / 1e6;
+  state.counters["objects"] = static_cast<double>(analysis.objects.size());
 }
 
 BENCHMARK(Baseline)->Unit(benchmark::kMillisecond);
@@ -67,8 +78,8 @@ int main(int argc, char** argv) {
   const double base = times.count("Baseline") ? times.at("Baseline") : 0.0;
   const double report = times.count("ReportPdf") ? times.at("ReportPdf") : 0.0;
   if (base > 0 && report > 0) {
-    std::printf("\nReport of 12 MP with %d objects: %.3f s, %.1f x the one-read baseline\n", 200,
-                report, report / base);
+    std::printf("\nReport of 12 MP with %d grains: %.3f s, %.1f x the one-read baseline\n",
+                tessivar::bench::kGrains, report, report / base);
   }
   benchmark::Shutdown();
   return 0;
