@@ -7,10 +7,13 @@
 #include <QTemporaryDir>
 
 #include "app/measure/measure_sequence.h"
+#include "core/color_settings.h"
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "report/canvas_image.h"
+#include "report/figure_rows.h"
+#include "report/grain_table.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/support/report_fixture.h"
 
@@ -70,6 +73,7 @@ class ReportPdfTest : public ::testing::Test {
         platform::qt::LoadPicture(QStringLiteral(TESSIVAR_SAMPLES "/single-grain.bmp"));
     ASSERT_TRUE(load.canvas) << load.error.toStdString();
     canvas = std::move(*load.canvas);
+    asLoaded = *core::PictureCanvas::CopyOf(canvas);
     const measure::Measurement measured = measure::MeasurePicture(
         canvas, {core::MakeColorWord(5, 5, 5), core::MakeColorWord(150, 150, 150)});
     ASSERT_TRUE(measured.count);
@@ -87,6 +91,7 @@ class ReportPdfTest : public ::testing::Test {
 
   QTemporaryDir folder;
   core::PictureCanvas canvas;
+  core::PictureCanvas asLoaded;
   QString resultLine;
   core::GrainAnalysis analysis = SingleGrainAnalysis();
 };
@@ -142,6 +147,35 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
   const QStringList pages =
       PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-single-grain"), 100);
   EXPECT_EQ(pages.size(), 2);
+}
+
+TEST_F(ReportPdfTest, TheSampleWithItsOwnGrainAnalysisPrintsEveryFigureInMm) {
+  core::GrainOptions options;
+  options.dotsPerInch = 300;
+  const std::optional<core::GrainAnalysis> measured =
+      core::AnalyzeGrains({asLoaded.Pixels(), asLoaded.Width(), asLoaded.Height()},
+                          core::SplitBackground(core::MakeColorWord(5, 5, 5)), core::kTolerance,
+                          core::SplitChalk(core::MakeColorWord(150, 150, 150)), options);
+  ASSERT_TRUE(measured);
+  // The photograph holds one whole chalky grain.
+  ASSERT_EQ(measured->sample.grains, 1);
+  ASSERT_EQ(measured->sample.chalkyGrains, 1);
+  ReportContent content =
+      tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &*measured);
+  content.dotsPerInch = 300;
+  const QString path = Render(content, Paper::kA4, QStringLiteral("single-grain-measured"));
+  const QString text = Squeezed(PdfText(path));
+  for (const FigureRow& row : FigureRows(measured->sample)) {
+    SCOPED_TRACE(row.label.toStdString());
+    EXPECT_TRUE(text.contains(Squeezed(row.label + row.value))) << text.toStdString();
+  }
+  EXPECT_TRUE(measured->sample.meanLengthMm.has_value());
+  EXPECT_TRUE(text.contains(QStringLiteral("粒长分布（mm）")));
+  EXPECT_TRUE(text.contains(Squeezed(GrainTableRow(measured->objects[0], true).join(QString()))));
+  EXPECT_EQ(
+      PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-single-grain-measured"), 100)
+          .size(),
+      2);
 }
 
 TEST_F(ReportPdfTest, BeforeStartStatisticsTheReportSaysNoCountWasMade) {
