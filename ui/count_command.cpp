@@ -1,10 +1,17 @@
-// Start statistics: the count over the picture as shown, and its result line.
+// Start statistics: the count over the picture as shown, and its result line, which a
+// change of the settings clears.
 #include "core/chalk_count.h"
 #include "core/result_line.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
 
 namespace tessivar::ui {
+
+void MainDialog::ClearResult() {
+  if (resultText.empty()) return;
+  resultText.clear();
+  Push();
+}
 
 void MainDialog::OnStartStatistics() {
   state_.pickMode = core::PickMode::kIdle;

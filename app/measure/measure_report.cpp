@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <string_view>
 
+#include "app/measure/byte_names.h"
 #include "core/result_line.h"
 #include "file/replace_file.h"
 #include "platform/qt/code_page.h"
@@ -31,7 +32,7 @@ QColor ThresholdsOf(const core::ChalkSetting& chalk) {
 QString WritePdf(const std::optional<QByteArray>& pdf, const QString& path, const QString& what) {
   if (!pdf) return QStringLiteral("Cannot draw the %1 \"%2\".").arg(what, path);
   const std::string_view bytes(pdf->constData(), static_cast<std::size_t>(pdf->size()));
-  const std::filesystem::path target(QFile::encodeName(path).toStdString());
+  const std::filesystem::path target(NameBytes(path));
   if (file::ReplaceFileContents(target, bytes) == file::WriteOutcome::kWritten) return {};
   return QStringLiteral("Cannot write the %1 \"%2\".").arg(what, path);
 }
@@ -50,7 +51,7 @@ std::optional<core::GrainAnalysis> AnalyzeMeasuredGrains(const core::PictureCanv
 }
 
 QString ReportPath(const QString& dir, const QString& input) {
-  return QDir(dir).filePath(QFileInfo(input).fileName() + QStringLiteral(".pdf"));
+  return QDir(dir).filePath(PortableName(QFileInfo(input).fileName()) + QStringLiteral(".pdf"));
 }
 
 QString WriteInputReport(const InputResult& result, const InputReportSource& source,

@@ -4,10 +4,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimerEvent>
-#include <QWindow>
 
 #include "platform/qt/picture_area.h"
-#include "platform/qt/swatch.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -75,10 +73,6 @@ bool MainWindow::TimerRunning(int timerId) const {
   return it != timers_.end() && it->second.isActive();
 }
 
-void MainWindow::ForgetSwatchFills() {
-  for (Swatch* swatch : findChildren<Swatch*>()) swatch->Forget();
-}
-
 void MainWindow::reject() {
   if (events_ != nullptr) {
     events_->OnCancel();
@@ -131,21 +125,6 @@ void MainWindow::timerEvent(QTimerEvent* event) {
     }
   }
   QDialog::timerEvent(event);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!watchingExposes_ && windowHandle() != nullptr) {
-    windowHandle()->installEventFilter(this);
-    watchingExposes_ = true;
-  }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // An expose comes from the system (the window was uncovered or mapped again), never
-  // from the program's own updates; it clears the swatches as a system repaint does.
-  if (watched == windowHandle() && event->type() == QEvent::Expose) ForgetSwatchFills();
-  return QDialog::eventFilter(watched, event);
 }
 
 #ifdef Q_OS_WIN

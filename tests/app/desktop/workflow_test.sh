@@ -3,13 +3,19 @@
 # open a picture, pick the background and the chalk where the program put the pointer,
 # count, save. The line the window saved must equal the one tessivar-measure computes
 # for that picture and the two picked colours; the screenshot after the count stays for
-# a person to look at.
-#   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write>
+# a person to look at. On the way, the captions of the About and Help boxes and of the
+# file dialogs are read as the window system shows them.
+#   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write> [lazy]
+# With "lazy" the chalk pick, too, is a click where the program put the pointer: the
+# saved chalk word must then be the picture's own colour at the chalk seed (the first
+# pixel from (100, 100), x outer, with every byte at least 181), and the chalk degree
+# must not be zero.
 set -euo pipefail
 exe=$1
 measure=$2
 picture=$3
 out=$4
+mode=${5:-move}
 mkdir -p "$(dirname "$out")"
 rm -f "$out"
 work=$(mktemp -d)
@@ -31,10 +37,15 @@ def px(x, y):
     return r, g, b
 seed = next(((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
              if max(px(x, y)) <= 59), (w // 2, h // 2))
-chalk = next((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
-             if all(min(px(x + i, y + j)) >= 200 for i in range(-3, 4) for j in range(-3, 4)))
+# (Only the run that moves there needs it; a picture without one gets its centre.)
+chalk = next(((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
+              if all(min(px(x + i, y + j)) >= 200 for i in range(-3, 4) for j in range(-3, 4))),
+             (w // 2, h // 2))
+chalk_seed = next(((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
+                   if min(px(x, y)) >= 181), (w // 2, h // 2))
 open(sys.argv[2] + "/background-seed", "w").write("%d %d\n" % seed)
 open(sys.argv[2] + "/chalk-target", "w").write("%d %d\n" % chalk)
+open(sys.argv[2] + "/chalk-seed-colour", "w").write("%d,%d,%d\n" % px(*chalk_seed))
 PY
 
 inner=$(cat <<'INNER'
@@ -42,6 +53,7 @@ set -euo pipefail
 exe=$1
 work=$2
 out=$3
+mode=$4
 "$exe" &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
@@ -55,7 +67,7 @@ ox=92 oy=86
 press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
 # Waits for a visible window other than the main one (there is no window manager to
 # activate it), gives it the keyboard and types the answer into its name field.
-answer_dialog() {
+other_window() {
   dialog=
   for _ in $(seq 1 100); do
     dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$main" | tail -n 1 || true)
@@ -64,12 +76,27 @@ answer_dialog() {
   done
   [ -n "$dialog" ] || { echo "no dialog came up" >&2; exit 1; }
   sleep 0.5
+  # Its caption as the window system has it, one per line.
+  xdotool getwindowname "$dialog" >> "$work/captions"
+}
+# Opens a box with the button at ($1, $2) and closes it with Enter on its OK button.
+open_box() {
+  press "$1" "$2"
+  other_window
+  xdotool windowfocus --sync "$dialog" key Return
+  sleep 0.5
+  xdotool windowfocus --sync "$main"
+}
+answer_dialog() {
+  other_window
   xdotool windowfocus --sync "$dialog"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 10 "$1"
   xdotool key Return
   sleep 1
 }
+open_box 31 457             # About
+open_box 31 480             # Help
 press 31 367                # Open picture
 answer_dialog "$work/rice.bmp"
 xdotool windowfocus --sync "$main"
@@ -78,10 +105,13 @@ xdotool getmouselocation --shell > "$work/background-pointer"
 xdotool click 1; sleep 1    # the pick, where the program put the pointer
 press 371 21                # Chalk setting
 xdotool getmouselocation --shell > "$work/chalk-pointer"
-# The chalk seed is often a white outline mark; take a pixel deep in a chalky core
-# instead, as an operator would move there.
-read -r cx cy < "$work/chalk-target"
-xdotool mousemove "$((wx + ox + cx))" "$((wy + oy + cy))" click 1; sleep 1
+if [ "$mode" = lazy ]; then
+  xdotool click 1; sleep 1  # the pick, where the program put the pointer
+else
+  # A pixel deep in a chalky core, as an operator would move there.
+  read -r cx cy < "$work/chalk-target"
+  xdotool mousemove "$((wx + ox + cx))" "$((wy + oy + cy))" click 1; sleep 1
+fi
 press 124 46                # Start statistics
 sleep 1
 import -window "$main" "$out"
@@ -95,7 +125,7 @@ done
 if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" >&2; exit 1; fi
 INNER
 )
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$mode"
 
 echo "screenshot: $out"
 # On X11 the pointer lands on the seed: window origin + picture origin + seed.
@@ -109,6 +139,18 @@ if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
   exit 1
 fi
 echo "pointer after Chalk setting: $(tr '\n' ' ' < "$work/chalk-pointer")"
+# About, Help, then the open and save dialogs: the captions alone, nothing after them.
+mapfile -t captions < "$work/captions"
+echo "captions: ${captions[*]}"
+if [ "${captions[0]}" != "关于..." ] || [ "${captions[1]}" != "帮助" ]; then
+  echo "the About and Help boxes are captioned '${captions[0]}' and '${captions[1]}'" >&2
+  exit 1
+fi
+for caption in "${captions[@]:2}"; do
+  case "$caption" in
+    *Tessivar*) echo "a file dialog is captioned '$caption'" >&2; exit 1 ;;
+  esac
+done
 if [ ! -f "$work/run.tvr" ]; then
   echo "the window saved no analysis file" >&2
   exit 1
@@ -125,6 +167,10 @@ print(rgb(bg), rgb(ch), line.hex() or "-")
 PY
 )
 echo "picked background $background, chalk $chalk"
+if [ "$mode" = lazy ] && [ "$chalk" != "$(cat "$work/chalk-seed-colour")" ]; then
+  echo "the chalk pick at the seed took $chalk, the picture has $(cat "$work/chalk-seed-colour") there" >&2
+  exit 1
+fi
 mkdir "$work/measured"
 cp "$work/rice.bmp" "$work/measured/rice.bmp"
 "$measure" --background "$background" --chalk "$chalk" --save-analysis "$work/measured/rice.bmp"
@@ -150,4 +196,7 @@ fi
 case "$window_line" in
   米粒共：*) ;;
   *) echo "the window did not count" >&2; exit 1 ;;
+esac
+case "$window_line" in
+  *"垩白度为： 0.000%"*) echo "the window found no chalk" >&2; exit 1 ;;
 esac
