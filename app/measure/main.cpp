@@ -88,7 +88,6 @@ int Measure(const tessivar::measure::CommandLine& line) {
       },
       {.onShortfall = NoteShortfall});
   if (line.reportSummary) {
-    const UninterruptedSection section;
     const QString error =
         WriteSummaryReport(std::move(summary), line.options.paper, *line.reportSummary);
     if (!error.isEmpty()) {

@@ -128,8 +128,6 @@ QString WriteReport(const InputResult& result, const Replay& replay, const Measu
     const std::string bytes = NameBytes(result.input);
     source.analysisFile = NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
   }
-  // A signal now waits until the temporary file is renamed or removed.
-  const UninterruptedSection section;
   return WriteInputReport(result, source, options.paper,
                           ReportPath(*options.reportDir, result.input));
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/measure/byte_names.h"
+#include "app/measure/exit_guard.h"
 #include "core/result_line.h"
 #include "file/replace_file.h"
 #include "platform/qt/code_page.h"
@@ -33,6 +34,8 @@ QString WritePdf(const std::optional<QByteArray>& pdf, const QString& path, cons
   if (!pdf) return QStringLiteral("Cannot draw the %1 \"%2\".").arg(what, path);
   const std::string_view bytes(pdf->constData(), static_cast<std::size_t>(pdf->size()));
   const std::filesystem::path target(NameBytes(path));
+  // A signal now waits until the temporary file is renamed or removed.
+  const UninterruptedSection section;
   if (file::ReplaceFileContents(target, bytes) == file::WriteOutcome::kWritten) return {};
   return QStringLiteral("Cannot write the %1 \"%2\".").arg(what, path);
 }
