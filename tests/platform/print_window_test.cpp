@@ -21,11 +21,12 @@ class PrintWindowTest : public WorkflowWindowTest {
     WorkflowWindowTest::SetUp();
     OpenPicture(QStringLiteral(TESSIVAR_SAMPLES "/single-grain.bmp"));
   }
-  // Presses Print and answers its dialog with `pdf` (cancels it when empty), keeping a
-  // screenshot of the dialog named after the platform (offscreen, xcb).
-  void Print(const QString& pdf) {
-    AnswerPrintDialog(pdf, QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
-                               QGuiApplication::platformName() + QStringLiteral(".png"));
+  // Presses Print and answers its dialog with `pdf` (cancels it when empty); with
+  // `keepDialog`, a screenshot of the dialog named after the platform (offscreen, xcb).
+  void Print(const QString& pdf, bool keepDialog = false) {
+    AnswerPrintDialog(pdf, keepDialog ? QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
+                                            QGuiApplication::platformName() + QStringLiteral(".png")
+                                      : QString());
     Press(ui::kPrintButton);
   }
 };
@@ -33,7 +34,7 @@ class PrintWindowTest : public WorkflowWindowTest {
 TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
   Press(ui::kStartStatisticsButton);
   const QString pdf = scratch.filePath(QStringLiteral("counted.pdf"));
-  Print(pdf);
+  Print(pdf, true);
   ASSERT_TRUE(QFile::exists(pdf));
   const QString text = Squeezed(PdfText(pdf));
   // The sample with the settings of Open picture, as the batch tool also counts it.

@@ -48,14 +48,21 @@ QStringList PdfPagesToPng(const QString& path, const QString& prefix, int dpi) {
   const QFileInfo base(prefix);
   QDir folder(base.absolutePath());
   folder.mkpath(QStringLiteral("."));
-  const QStringList pattern = {base.fileName() + QStringLiteral("-*.png")};
+  // Exactly PREFIX-N.png: another prefix may start with this one ("a" and "a-b").
+  const QRegularExpression page(QStringLiteral("^") + QRegularExpression::escape(base.fileName()) +
+                                QStringLiteral("-\\d+\\.png$"));
+  const auto pages = [&] {
+    QStringList names;
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+      if (page.match(name).hasMatch()) names << name;
+    }
+    return names;
+  };
   // Pages of an earlier, longer run must not pass for this one's.
-  for (const QString& stale : folder.entryList(pattern, QDir::Files)) folder.remove(stale);
+  for (const QString& stale : pages()) folder.remove(stale);
   Run(TESSIVAR_PDFTOPPM, {"-png", "-r", QString::number(dpi), path, prefix});
   QStringList written;
-  for (const QFileInfo& file : folder.entryInfoList(pattern, QDir::Files, QDir::Name)) {
-    written << file.absoluteFilePath();
-  }
+  for (const QString& name : pages()) written << folder.absoluteFilePath(name);
   return written;
 }
 
