@@ -195,8 +195,9 @@ void DrawResult(Column& column, const ReportContent& content) {
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, content.resultLine);
     return;
   }
-  QString note = Q(texts::kNoCount);
-  if (!content.noCountReason.isEmpty()) note += '\n' + content.noCountReason;
+  const QString note = content.noCountReason.isEmpty()
+                           ? Q(texts::kNoCount)
+                           : Q(texts::kCountFailed) + '\n' + content.noCountReason;
   painter.setFont(ReportFont(9.5, FontWeight::kBold));
   painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, note);
 }

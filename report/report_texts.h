@@ -25,6 +25,7 @@ inline constexpr std::string_view kThresholds = "阈值";
 inline constexpr std::string_view kResult = "统计结果";
 inline constexpr std::string_view kNoCount =
     "未统计：显示的图片尚未按当前设置进行统计（开始统计），本报告不含结果和数据。";
+inline constexpr std::string_view kCountFailed = "未统计：统计未能完成，本报告不含结果和数据。";
 inline constexpr std::string_view kSampleFigures = "逐粒分析";
 inline constexpr std::string_view kNoGrainAnalysis = "本次统计没有逐粒分析。";
 inline constexpr std::string_view kGrains = "米粒数";
