@@ -2,10 +2,13 @@
 // larger than the window, and the code page of paths and result lines.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringEncoder>
+#include <QTimer>
 
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
@@ -115,6 +118,29 @@ TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + path);
   EXPECT_TRUE(window.Control(ui::kStartStatisticsButton)->isEnabled());
   EXPECT_FALSE(window.TimerRunning(ui::kHintTimerId));
+}
+
+TEST_F(WorkflowWindowTest, OpenFileRefusesAPathWhoseFolderDoesNotExist) {
+  // The dialog itself says so and asks again; the handler never sees the path, so it
+  // reports no file it cannot open.
+  const QString folder = scratch.filePath(QStringLiteral("没有的文件夹"));
+  QStringList messages;
+  AnswerFileDialog(folder + QStringLiteral("/a.tvr"));
+  AnswerMessageBox(&messages);
+  // Once the warning is answered, the dialog that is up again is cancelled. The timer
+  // ends with the test, so a dialog that never comes back leaves nothing behind.
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&canceller, &messages] {
+    auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!messages.isEmpty() && fileDialog != nullptr) {
+      canceller.stop();
+      fileDialog->reject();
+    }
+  });
+  canceller.start(10);
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(messages, QStringList{QStringLiteral("路径不存在：") + folder});
+  EXPECT_EQ(dialog.analysisPath, "");
 }
 
 }  // namespace

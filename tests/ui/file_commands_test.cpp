@@ -275,12 +275,16 @@ TEST_F(FileCommandTest, SaveAsksBeforeReplacingTheFileItReallyWrites) {
     fake.yesNoAnswers.push_back(c.answer);
     fake.fileAnswers.push_back(
         platform::FileChoice{folder.Path(c.chosen), file::FileExtension(c.chosen)});
+    subject.resultText = "line";
     subject.OnCommand(kSaveButton);
     const std::vector<std::string> expectedAsk =
         c.asked ? std::vector<std::string>{"Ask " + target + std::string(texts::kAskReplaceFile)}
                 : std::vector<std::string>{};
     EXPECT_EQ(fake.Calls("Ask"), expectedAsk);
-    EXPECT_EQ(ReadBytes(target) != "old", c.written);
+    // Both words of a fresh dialog are 0, the picture path is empty, and the line is the
+    // 4 bytes set below; lengths little-endian.
+    const std::string record("\0\0\0\0\0\0\0\0\0\0\0\0\4\0\0\0line", 20);
+    EXPECT_EQ(ReadBytes(target), c.written ? record : "old");
     EXPECT_EQ(subject.analysisPath, c.written ? target : "");
     EXPECT_EQ(ReadBytes(folder.Path("a.bmp")), "picture");
   }
