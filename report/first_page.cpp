@@ -170,7 +170,8 @@ void DrawScaleBar(QPainter& painter, const QRectF& picture, double mm,
 void DrawPicture(Column& column, const ReportContent& content, double heightMm) {
   QPainter& painter = column.Painter();
   const double mm = column.Mm();
-  if (content.picture.isNull()) return;
+  // A page too small for the other blocks gets no picture rather than one drawn upwards.
+  if (content.picture.isNull() || heightMm <= kScaleBarMm) return;
   const QRectF room = column.Peek(heightMm - kScaleBarMm);
   const QSizeF size = QSizeF(content.picture.size()).scaled(room.size(), Qt::KeepAspectRatio);
   const QRectF target(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(),
