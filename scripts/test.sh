@@ -11,5 +11,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for flavour in release sanitize; do
   dir=$(./scripts/build.sh "$flavour" | tail -n 1)
   echo "== tests: $flavour build"
+  # Without a TIMEOUT of its own a hung test would wait ctest's default of 1,500 s.
+  ctest --test-dir "$dir" --show-only=json-v1 | python3 -c '
+import json, sys
+untimed = [t["name"] for t in json.load(sys.stdin)["tests"]
+           if not any(p["name"] == "TIMEOUT" for p in t.get("properties", []))]
+if untimed:
+    sys.exit("tests without a TIMEOUT property: " + ", ".join(untimed))
+'
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
 done

@@ -24,9 +24,10 @@ class PrintWindowTest : public WorkflowWindowTest {
   // Presses Print and answers its dialog with `pdf` (cancels it when empty); with
   // `keepDialog`, a screenshot of the dialog named after the platform (offscreen, xcb).
   void Print(const QString& pdf, bool keepDialog = false) {
-    AnswerPrintDialog(pdf, keepDialog ? QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
-                                            QGuiApplication::platformName() + QStringLiteral(".png")
-                                      : QString());
+    answers.AnswerPrintDialog(
+        pdf, keepDialog ? QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
+                              QGuiApplication::platformName() + QStringLiteral(".png")
+                        : QString());
     Press(ui::kPrintButton);
   }
 };
@@ -68,7 +69,7 @@ TEST_F(PrintWindowTest, PrintBeforeStartStatisticsSaysNoCountWasMade) {
 TEST_F(PrintWindowTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   QStringList messages;
   Print(QString());
-  AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   QTest::qWait(100);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(QDir(scratch.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());

@@ -26,7 +26,6 @@
 namespace tessivar::platform::qt {
 namespace {
 
-using window_testing::AnswerFileDialog;
 using window_testing::WorkflowWindowTest;
 
 std::string LittleEndian(std::uint32_t value) {
@@ -94,9 +93,9 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
   EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
 
-  AnswerFileDialog(scratch.filePath(QStringLiteral("run")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("run")));
   QStringList messages;
-  window_testing::AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   Press(ui::kSaveButton);
   EXPECT_EQ(messages, QStringList());
   QFile saved(scratch.filePath(QStringLiteral("run.tvr")));
@@ -110,7 +109,7 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   EXPECT_EQ(bytes.toStdString(), record);
 
   // Opening it again: the picked colours, both outlines from a fresh picture, the stored line.
-  AnswerFileDialog(saved.fileName());
+  answers.AnswerFileDialog(saved.fileName());
   Press(ui::kOpenFileButton);
   EXPECT_EQ(dialog.State().chalk, core::SplitChalk(expected.chalk));
   EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
@@ -198,10 +197,10 @@ TEST_F(TypicalRunTest, TheResultStaysSelectedWhileTheHintsTickAndCanBeCopied) {
 TEST_F(TypicalRunTest, OpenFileShowsBothSwatchesWithTheirNumbers) {
   OpenPicture(window_testing::TwoGrainsPath());
   PickAtPointer(ui::kBackgroundSettingButton);
-  AnswerFileDialog(scratch.filePath(QStringLiteral("two")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("two")));
   Press(ui::kSaveButton);
   OpenPicture(window_testing::TwoGrainsPath());
-  AnswerFileDialog(scratch.filePath(QStringLiteral("two.tvr")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("two.tvr")));
   Press(ui::kOpenFileButton);
   // The file dialog closing repaints the window; the fills stay. The background is the
   // fixture's (12, 12, 12), the chalk word still the white of Open picture.
