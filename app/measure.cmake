@@ -13,6 +13,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/measure_input.cpp
   ${_measure}/measure_report.cpp
   ${_measure}/measure_sequence.cpp
+  ${_measure}/memory_budget.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp
   ${_measure}/worker_threads.cpp)

@@ -173,7 +173,8 @@ QString AnnotationPath(const QString& dir, const QString& input) {
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare) {
+                         std::vector<core::ColorWord>* spare,
+                         platform::qt::MemoryGate* memoryGate) {
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
@@ -190,8 +191,9 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     result.error = NotRegularFileReason(result.picture);
     if (!result.error.isEmpty()) return result;
   }
-  platform::qt::PictureLoad load =
-      LoadNamedPicture(result.picture, spare ? std::move(*spare) : std::vector<core::ColorWord>{});
+  platform::qt::PictureLoad load = LoadNamedPicture(
+      result.picture, {.spare = spare ? std::move(*spare) : std::vector<core::ColorWord>{},
+                       .memoryGate = memoryGate});
   if (!load.canvas) {
     result.error = load.error;
     return result;

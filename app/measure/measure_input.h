@@ -12,6 +12,7 @@
 #include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
 #include "report/paper.h"
+#include "platform/qt/picture_loader.h"
 
 namespace tessivar::measure {
 
@@ -46,8 +47,10 @@ QString AnnotationPath(const QString& dir, const QString& input);
 
 // Measures one input; never throws, every failure is a reason in the result. With
 // `spare`, the picture is decoded into that buffer when it is large enough, and the
-// canvas's buffer is left there afterwards for the next input.
+// canvas's buffer is left there afterwards for the next input. With `memoryGate`, the
+// picture's memory is asked of it first.
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare = nullptr);
+                         std::vector<core::ColorWord>* spare = nullptr,
+                         platform::qt::MemoryGate* memoryGate = nullptr);
 
 }  // namespace tessivar::measure

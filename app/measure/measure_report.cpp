@@ -47,6 +47,10 @@ QString ProgramVersion() {
 
 }  // namespace
 
+int ReportBuffersPerCanvas(const MeasureOptions& options) {
+  return (options.analyseGrains ? 2 : 0) + (options.reportDir ? 1 : 0);
+}
+
 std::optional<core::GrainAnalysis> AnalyzeMeasuredGrains(const core::PictureCanvas& asLoaded,
                                                          const Measurement& measurement) {
   return core::AnalyzeGrains({asLoaded.Pixels(), asLoaded.Width(), asLoaded.Height()},

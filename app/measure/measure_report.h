@@ -26,6 +26,11 @@ struct InputReportSource {
   std::optional<double> dotsPerInch;
 };
 
+// The buffers of a canvas's size the reports add for each picture in flight: the
+// picture as loaded and the grain labels for the analysis, the picture's image for a
+// report.
+int ReportBuffersPerCanvas(const MeasureOptions& options);
+
 // The grain-by-grain analysis of `asLoaded` (the picture before any mark) with the
 // settings `measurement` counted with; nothing when the memory cannot be had.
 std::optional<core::GrainAnalysis> AnalyzeMeasuredGrains(const core::PictureCanvas& asLoaded,
