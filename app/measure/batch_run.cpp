@@ -25,9 +25,10 @@ struct Shared {
 
 // The one place where running out of memory in a measurement becomes a failed input.
 InputResult MeasureGuarded(const QString& input, const MeasureOptions& options,
-                           std::vector<core::ColorWord>& spare, WorkerMemory& memory) {
+                           std::vector<core::ColorWord>& spare,
+                           std::vector<std::uint32_t>& spareLabels, WorkerMemory& memory) {
   try {
-    return MeasureInput(input, options, &spare, &memory);
+    return MeasureInput(input, options, &spare, &memory, &spareLabels);
   } catch (const std::bad_alloc&) {
     InputResult result;
     result.input = input;
@@ -39,12 +40,16 @@ InputResult MeasureGuarded(const QString& input, const MeasureOptions& options,
 void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<qsizetype>& next,
           MemoryBudget& budget, Shared& shared) {
   // Each worker decodes every picture into the buffer of its last one, and holds that
-  // buffer's share of the budget between pictures.
+  // buffer's share of the budget between pictures. Annotating, it also labels each
+  // picture's grains in the labels of its last one and draws one image at a time: two
+  // more buffers of the canvas's size.
   std::vector<core::ColorWord> spare;
-  WorkerMemory memory(budget, (options.annotateDir ? 1 : 0) + ReportBuffersPerCanvas(options));
+  std::vector<std::uint32_t> spareLabels;
+  WorkerMemory memory(budget, (options.annotateDir ? 2 : 0) + ReportBuffersPerCanvas(options));
   for (qsizetype i = next++; i < inputs.size(); i = next++) {
-    InputResult result = MeasureGuarded(inputs[i], options, spare, memory);
-    memory.KeepOnly(static_cast<std::int64_t>(spare.capacity() * sizeof(core::ColorWord)));
+    InputResult result = MeasureGuarded(inputs[i], options, spare, spareLabels, memory);
+    memory.KeepOnly(static_cast<std::int64_t>(spare.capacity() * sizeof(core::ColorWord) +
+                                              spareLabels.capacity() * sizeof(std::uint32_t)));
     const std::lock_guard lock(shared.mutex);
     shared.results[static_cast<std::size_t>(i)] = std::move(result);
     ++shared.done;

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "app/measure/grain_command_line.h"
+#include "app/measure/input_list.h"
 #include "app/measure/measure_report.h"
 #include "platform/qt/code_page.h"
 #include "ui/texts.h"
@@ -20,7 +22,8 @@ const QCommandLineOption kFormat(QStringLiteral("format"), "Output format: csv (
 const QCommandLineOption kSave(QStringLiteral("save-analysis"),
                                "Write the analysis file (.tvr) of each measured picture.");
 const QCommandLineOption kAnnotate(QStringLiteral("annotate"),
-                                   "Write DIR/NAME.png of each input's canvas at the count.",
+                                   "Write DIR/NAME.png of each input's canvas at the count, and "
+                                   "DIR/NAME.grains.png of its grains.",
                                    "DIR");
 const QCommandLineOption kReport(QStringLiteral("report"),
                                  "Write DIR/NAME.pdf, the measurement report of each input.",
@@ -99,7 +102,8 @@ QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   line.options.paper = paper == "a4" ? report::Paper::kA4 : report::Paper::kLetter;
   if (parser.isSet(kReport)) line.options.reportDir = parser.value(kReport);
   if (parser.isSet(kReportSummary)) line.reportSummary = parser.value(kReportSummary);
-  line.options.analyseGrains = line.options.reportDir || line.reportSummary;
+  // The report's grain table needs every object's record.
+  if (line.options.reportDir) line.options.grains.keepObjects = true;
   return {};
 }
 
@@ -123,7 +127,18 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
   }
   line.options.saveAnalysis = parser.isSet(kSave);
   if (parser.isSet(kAnnotate)) line.options.annotateDir = parser.value(kAnnotate);
+  GrainCommandLine grains;
+  if (const QString grainError = ReadGrainCommandLine(parser, grains); !grainError.isEmpty()) {
+    return grainError;
+  }
+  line.options.grains = grains.options;
+  line.grainsFile = grains.grainsFile;
   line.inputs = parser.positionalArguments();
+  if (grains.inputsFrom) {
+    const InputList listed = ReadInputList(*grains.inputsFrom);
+    if (!listed.inputs) return listed.error;
+    line.inputs += *listed.inputs;
+  }
   if (line.inputs.isEmpty()) return QStringLiteral("no INPUT given");
   if (line.options.annotateDir) {
     error = DuplicateOutput(line.inputs, *line.options.annotateDir, QStringLiteral("annotate"),
@@ -148,6 +163,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
       "saved analysis files (.tvr), exactly as the window would.");
   parser.addOptions({kBackground, kChalk, kFormat, kSave, kAnnotate, kReport, kReportSummary,
                      kPaper, kJobs, kHelp, kVersion});
+  parser.addOptions(GrainCommandLineOptions());
   parser.addPositionalArgument("INPUT", "Pictures or analysis files.", "INPUT...");
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
   CommandLine line;

@@ -109,19 +109,22 @@ OpenedFile OpenAnalysisFile(const QString& input) {
 struct Replay {
   std::optional<core::PictureCanvas> canvas;
   Measurement measurement;
-  // The picture before any mark, kept for the grain analysis, and that analysis.
-  std::optional<core::PictureCanvas> asLoaded;
-  std::optional<core::GrainAnalysis> grains;
 };
 
-// The report of the input as it stands, the analysis file named when one was read or
-// has just been written.
+// The report of the input as it stands, with its grain figures and table, the analysis
+// file named when one was read or has just been written.
 QString WriteReport(const InputResult& result, const Replay& replay, const MeasureOptions& options,
-                    bool isPicture) {
+                    bool isPicture, std::optional<double> dotsPerInch) {
   InputReportSource source;
   source.canvas = &*replay.canvas;
   source.measurement = &replay.measurement;
-  if (replay.grains) source.grains = &*replay.grains;
+  source.dotsPerInch = dotsPerInch;
+  core::GrainAnalysis grains;
+  if (result.grains) {
+    grains.objects = result.grains->objects;
+    grains.sample = result.grains->sample;
+    source.grains = &grains;
+  }
   if (!isPicture) {
     source.analysisFile = result.input;
   } else if (options.saveAnalysis && result.error.isEmpty()) {
@@ -139,10 +142,6 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   } else {
     result.count = m.count;
     result.resultLine = core::ResultLine(*m.count);
-    if (replay.asLoaded) {
-      replay.grains = AnalyzeMeasuredGrains(*replay.asLoaded, m);
-      if (replay.grains) result.sampleFigures = replay.grains->sample;
-    }
     if (isPicture && options.saveAnalysis) {
       result.error = SaveAnalysis(result.input, m, result.resultLine);
     }
@@ -152,10 +151,6 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
     const UninterruptedSection section;
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
-    if (result.error.isEmpty()) result.error = error;
-  }
-  if (options.reportDir) {
-    const QString error = WriteReport(result, replay, options, isPicture);
     if (result.error.isEmpty()) result.error = error;
   }
   // An output that could not be written leaves the measurement as it was: the counts
@@ -172,9 +167,15 @@ QString AnnotationPath(const QString& dir, const QString& input) {
   return QDir(dir).filePath(PortableName(QFileInfo(input).fileName()) + QStringLiteral(".png"));
 }
 
+QString GrainAnnotationPath(const QString& dir, const QString& input) {
+  QString path = AnnotationPath(dir, input);
+  path.chop(QStringLiteral(".png").size());
+  return path + QStringLiteral(".grains.png");
+}
+
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare,
-                         platform::qt::MemoryGate* memoryGate) {
+                         std::vector<core::ColorWord>* spare, platform::qt::MemoryGate* memoryGate,
+                         std::vector<std::uint32_t>* spareLabels) {
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
@@ -198,13 +199,33 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     result.error = load.error;
     return result;
   }
-  Replay replay{std::move(load.canvas), {}, {}, {}};
-  if (options.analyseGrains) replay.asLoaded = core::PictureCanvas::CopyOf(*replay.canvas);
+  Replay replay{std::move(load.canvas), {}};
+  // Before the first pass, while the canvas is the picture as loaded.
+  GrainOutcome grains = MeasureGrains(
+      *replay.canvas,
+      isPicture ? PictureGrainSettings(options.picks)
+                : RecordGrainSettings(opened.record->backgroundWord, opened.record->chalkWord),
+      options.grains, load.dotsPerInch,
+      options.annotateDir ? std::optional(GrainAnnotationPath(*options.annotateDir, input))
+                          : std::nullopt,
+      spareLabels);
   replay.measurement = isPicture
                            ? MeasurePicture(*replay.canvas, options.picks)
                            : MeasureAnalysisRecord(*replay.canvas, opened.record->backgroundWord,
                                                    opened.record->chalkWord);
   Finish(result, replay, options, isPicture);
+  // Measured inputs have their figures, also beside an output that could not be
+  // written, as they keep their counts.
+  if (result.error.isEmpty()) result.error = grains.error;
+  if (result.count) result.grains = std::move(grains.report);
+  // Last, so the report has the figures and every earlier output is done.
+  if (options.reportDir) {
+    const QString error =
+        WriteReport(result, replay, options, isPicture,
+                    options.grains.analysis.dotsPerInch ? options.grains.analysis.dotsPerInch
+                                                        : load.dotsPerInch);
+    if (result.error.isEmpty()) result.error = error;
+  }
   if (spare) *spare = replay.canvas->TakePixels();
   return result;
 }

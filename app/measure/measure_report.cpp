@@ -48,13 +48,7 @@ QString ProgramVersion() {
 }  // namespace
 
 int ReportBuffersPerCanvas(const MeasureOptions& options) {
-  return (options.analyseGrains ? 2 : 0) + (options.reportDir ? 1 : 0);
-}
-
-std::optional<core::GrainAnalysis> AnalyzeMeasuredGrains(const core::PictureCanvas& asLoaded,
-                                                         const Measurement& measurement) {
-  return core::AnalyzeGrains({asLoaded.Pixels(), asLoaded.Width(), asLoaded.Height()},
-                             measurement.background, core::kTolerance, measurement.chalk);
+  return options.reportDir ? 1 : 0;
 }
 
 QString ReportPath(const QString& dir, const QString& input) {
@@ -96,7 +90,7 @@ report::SummaryRow SummaryRowOf(const InputResult& result) {
     row.chalkDegree =
         QString::fromStdString(core::FormatFixed3(core::ChalkDegree(*result.count), 0));
   }
-  row.figures = result.sampleFigures;
+  if (result.grains) row.figures = result.grains->sample;
   return row;
 }
 

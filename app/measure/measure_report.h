@@ -27,14 +27,8 @@ struct InputReportSource {
 };
 
 // The buffers of a canvas's size the reports add for each picture in flight: the
-// picture as loaded and the grain labels for the analysis, the picture's image for a
-// report.
+// picture's image for the page.
 int ReportBuffersPerCanvas(const MeasureOptions& options);
-
-// The grain-by-grain analysis of `asLoaded` (the picture before any mark) with the
-// settings `measurement` counted with; nothing when the memory cannot be had.
-std::optional<core::GrainAnalysis> AnalyzeMeasuredGrains(const core::PictureCanvas& asLoaded,
-                                                         const Measurement& measurement);
 
 // Writes the report of `result` to `path`. An empty string on success, else the reason
 // naming the file.

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -153,7 +154,21 @@ struct Load {
 struct Decoded {
   std::optional<core::PictureCanvas> canvas;
   QString error;  // the reason, when decoding failed
+  std::optional<double> dotsPerInch{};
 };
+
+// The resolution the decoded file records. Where a file records none, Qt leaves a new
+// image's default (the screen's, 96 dpi), so that value counts as none. Files store
+// whole dots per metre: the count nearest to a whole dpi stands for that dpi.
+std::optional<double> RecordedDotsPerInch(const QImage& image) {
+  constexpr double kMetresPerInch = 0.0254;
+  static const int kDefault = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+  const int perMetre = image.dotsPerMeterX();
+  if (perMetre <= 0 || perMetre == kDefault) return std::nullopt;
+  const double dpi = perMetre * kMetresPerInch;
+  const double whole = std::round(dpi);
+  return std::lround(whole / kMetresPerInch) == perMetre ? whole : dpi;
+}
 
 // Qt's reason for a failed read, never empty.
 QString ReadError(const QImageReader& reader) {
@@ -201,15 +216,16 @@ Decoded DecodeInPlace(Load& load) {
   auto* bits = reinterpret_cast<uchar*>(pixels->data());
   QImage target(bits, load.size.width(), load.size.height(), load.size.width() * 4, load.format);
   if (!load.reader.read(&target)) return {std::nullopt, ReadError(load.reader)};
+  const std::optional<double> dotsPerInch = RecordedDotsPerInch(target);
   if (target.constBits() != bits || target.size() != load.size || target.format() != load.format) {
     pixels.reset();  // the decoder made an image of its own
-    return {ToCanvas(std::move(target), load.options.spare), QString()};
+    return {ToCanvas(std::move(target), load.options.spare), QString(), dotsPerInch};
   }
   target = QImage();
   ToColorWordsInPlace(pixels->data(), pixels->size());
   return {
       core::PictureCanvas::FromPixels(load.size.width(), load.size.height(), std::move(*pixels)),
-      QString()};
+      QString(), dotsPerInch};
 }
 
 // Any other picture: Qt decodes into an image of its own format, zeroed beforehand so
@@ -230,7 +246,8 @@ Decoded DecodeAndConvert(Load& load) {
       !EnterGate(load, {CanvasBytes(image.size()), ImageBytes(image.size(), image.format())})) {
     return {};
   }
-  return {ToCanvas(std::move(image), load.options.spare), QString()};
+  const std::optional<double> dotsPerInch = RecordedDotsPerInch(image);
+  return {ToCanvas(std::move(image), load.options.spare), QString(), dotsPerInch};
 }
 
 Decoded Decode(Load& load) {
@@ -310,7 +327,7 @@ PictureLoad LoadPicture(const QString& path, LoadOptions options) {
   if (const QString failure = FailureAfterDecoding(device, isBmp, decoded); !failure.isEmpty()) {
     return Failure(path, failure);
   }
-  return {std::move(decoded.canvas), QString()};
+  return {std::move(decoded.canvas), QString(), decoded.dotsPerInch};
 }
 
 }  // namespace tessivar::platform::qt

@@ -16,6 +16,8 @@ namespace tessivar::platform::qt {
 struct PictureLoad {
   std::optional<core::PictureCanvas> canvas;  // set on success
   QString error;                              // a clear reason naming the file, on failure
+  // The resolution the file records (horizontal), when it records one.
+  std::optional<double> dotsPerInch{};
 };
 
 // Largest picture accepted, in pixels (a 1 GiB colour-word buffer); larger ones are

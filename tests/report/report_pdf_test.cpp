@@ -61,7 +61,8 @@ core::GrainAnalysis SingleGrainAnalysis() {
                      .specks = 2,
                      .clusters = 0,
                      .clusterGrains = 0,
-                     .referenceArea = 13950};
+                     .referenceArea = 13950,
+                     .dotsPerInch = 300};
   return analysis;
 }
 

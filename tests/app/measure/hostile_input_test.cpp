@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/measure/measure_input.h"
+#include "app/measure/sample_text.h"
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/app/measure/picture_files.h"
@@ -50,7 +51,8 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
   ASSERT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), 1);
   const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
-  ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();  // and the empty rest
+  // The good picture's two lines, and the empty rest.
+  ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
   const std::pair<QString, QString> failures[] = {
       {fifo, "it is not a regular file"},
       {record, "it is not a regular file"},
@@ -63,6 +65,7 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
     EXPECT_TRUE(lines[i].contains(failures[i].second));
   }
   EXPECT_TRUE(lines[3].startsWith(good + QStringLiteral("\t米粒共： "))) << lines[3].toStdString();
+  EXPECT_TRUE(lines[4].startsWith(good + QStringLiteral("\t粒数： "))) << lines[4].toStdString();
 }
 
 TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
@@ -90,11 +93,13 @@ TEST(HostileInputs, AReadErrorPartwayFailsThePictureAndTheNextIsMeasuredRight) {
   ASSERT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), 1);
   const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
-  ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+  ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
   EXPECT_EQ(lines[0],
             faulty + QStringLiteral("\tCannot load the picture \"") + faulty +
                 QStringLiteral("\": reading it failed at byte 1500000 (Input/output error)."));
   EXPECT_EQ(lines[1], good + "\t" + platform::qt::FromGbk(alone.resultLine));
+  ASSERT_TRUE(alone.grains);
+  EXPECT_EQ(lines[2], good + "\t" + QString::fromStdString(SampleTextLine(alone.grains->sample)));
 }
 
 }  // namespace
