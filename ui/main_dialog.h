@@ -165,6 +165,8 @@ class MainDialog : public platform::WindowEvents {
   // or last restored.
   bool canvasMarked_ = false;
   std::optional<ShownCount> countShown_;
+  // The resolution the picture's file records, for the report's mm and scale bar.
+  std::optional<double> loadedDotsPerInch_;
 };
 
 }  // namespace tessivar::ui

@@ -21,15 +21,18 @@ void MainDialog::OnPrint() {
   request.chalk = state_.chalk.color;
   request.chalkThresholds = state_.chalk;
   request.canvas = &canvas_;
+  request.dotsPerInch = loadedDotsPerInch_;
   request.counted = countShown_.has_value() && *countShown_ == WhatIsShown();
   std::optional<core::GrainAnalysis> grains;
   if (request.counted) {
     request.resultLine = resultText;
     // On the picture as loaded with the settings of the count, so the figures owe
     // nothing to the marks on screen. Without the memory the report goes without them.
+    core::GrainOptions options;
+    options.dotsPerInch = loadedDotsPerInch_;
     grains = core::AnalyzeGrains(
         {loadedPicture_.Pixels(), loadedPicture_.Width(), loadedPicture_.Height()},
-        state_.background, state_.tolerance, state_.chalk);
+        state_.background, state_.tolerance, state_.chalk, options);
     if (grains) request.grains = &*grains;
   }
   if (platform_.PrintReport(request) == platform::PrintOutcome::kFailed) {

@@ -45,6 +45,10 @@ TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
   EXPECT_TRUE(text.contains(QStringLiteral("图片：") + QStringLiteral(TESSIVAR_SAMPLES) +
                             QStringLiteral("/single-grain.bmp")));
   EXPECT_TRUE(text.contains(QStringLiteral("背景颜色：R,G,B0,0,0")));
+  // The photograph's file records 150 dpi: 457 x 25.4 / 150 = 77.4 mm by
+  // 421 x 25.4 / 150 = 71.3 mm, and the grain's length in mm beside its pixels.
+  EXPECT_TRUE(text.contains(QStringLiteral("尺寸：457×421像素（77.4×71.3mm，150dpi）")));
+  EXPECT_TRUE(text.contains(QStringLiteral("粒长分布（mm）")));
   // Open picture leaves the chalk colour white and compares with 159.
   EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));
   EXPECT_TRUE(text.contains(QStringLiteral("Tessivar1.0.0")));

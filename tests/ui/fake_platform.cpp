@@ -47,8 +47,10 @@ std::optional<platform::FileChoice> FakePlatform::ShowFileDialog(
 platform::PictureLoadResult FakePlatform::LoadPicture(const std::string& path) {
   log.push_back("LoadPicture " + path);
   const auto it = pictures.find(path);
-  if (it == pictures.end()) return {std::nullopt, "cannot load"};
-  return {it->second, ""};
+  if (it == pictures.end()) return {std::nullopt, "cannot load", std::nullopt};
+  const auto dpi = pictureDotsPerInch.find(path);
+  return {it->second, "",
+          dpi == pictureDotsPerInch.end() ? std::nullopt : std::optional(dpi->second)};
 }
 
 void FakePlatform::ShowCanvas(const core::PictureCanvas& canvas) {

@@ -65,6 +65,17 @@ TEST_F(PrintTest, AfterStartStatisticsTheReportCarriesTheLineAsShown) {
   EXPECT_NEAR(figures.areaChalkiness.value_or(0), 100.0 * 108 / 944, 1e-9);
 }
 
+TEST_F(PrintTest, TheResolutionTheFileRecordsGivesLengthsInMm) {
+  platform.pictureDotsPerInch[picturePath] = 254;  // 10 pixels a millimetre
+  OpenPicture(picturePath);
+  dialog.OnCommand(kStartStatisticsButton);
+  EXPECT_EQ(Print().dotsPerInch, 254.0);
+  ASSERT_TRUE(platform.printedFigures.back());
+  // A is 20 x 28 pixels, B 16 x 24, both upright: lengths 28 and 24, mean 26 pixels.
+  EXPECT_NEAR(platform.printedFigures.back()->meanLength.value_or(0), 26.0, 1e-9);
+  EXPECT_NEAR(platform.printedFigures.back()->meanLengthMm.value_or(0), 2.6, 1e-9);
+}
+
 TEST_F(PrintTest, WithoutACountNoGrainAnalysisIsMade) {
   Print();
   ASSERT_EQ(platform.printedFigures.size(), 1u);
