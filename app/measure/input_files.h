@@ -14,11 +14,6 @@ namespace tessivar::measure {
 // The path the system knows `name` by: its bytes.
 std::filesystem::path NativePath(const QString& name);
 
-// Empty when `name` is a regular file or does not exist (which the loader reports);
-// otherwise the reason it cannot be a picture, naming it. A FIFO or device is never
-// opened, so it can neither block nor be changed by reading.
-QString NotRegularFileReason(const QString& name);
-
 // LoadPicture for any name: one Qt cannot open by name (it is not UTF-8) is opened
 // here by its bytes and handed to the loader as the open descriptor's /proc path; the
 // loader's message then names the file as given.

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "app/measure/batch_run.h"
@@ -48,8 +50,10 @@ int UsageError(const QString& error) {
 
 // Writes one output row whole, at once, and never while the exit guard ends the
 // process; a closed pipe ends it as SIGPIPE would have (the guard ignores the signal).
-void PrintRow(const std::string& row) {
+// Empty, or why the output took not all of the row (a full disk).
+std::string PrintRow(const std::string& row) {
   bool closed = false;
+  std::string failure;
   {
     const tessivar::measure::UninterruptedSection section;
     std::string_view rest = row;
@@ -57,13 +61,15 @@ void PrintRow(const std::string& row) {
       const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) {
-        closed = errno == EPIPE;
+        closed = written < 0 && errno == EPIPE;
+        failure = written < 0 ? std::strerror(errno) : "nothing was written";
         break;
       }
       rest.remove_prefix(static_cast<std::size_t>(written));
     }
   }
   if (closed) tessivar::measure::EndProcessBy(SIGPIPE);
+  return failure;
 }
 
 void NoteShortfall(int started, int wanted, const std::string& reason) {
@@ -92,12 +98,18 @@ int Measure(const tessivar::measure::CommandLine& line) {
   std::vector<tessivar::report::SummaryRow> summary;
   const bool csv = line.format == OutputFormat::kCsv;
   // The header goes out before any picture is read, so a run ended early still has it.
-  if (csv) PrintRow(CsvHeader());
+  // The first reason the output refused a row: a lost row is a failed run.
+  std::string outputFailure;
+  const auto print = [&](const std::string& row) {
+    std::string failure = PrintRow(row);
+    if (outputFailure.empty()) outputFailure = std::move(failure);
+  };
+  if (csv) print(CsvHeader());
   ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
   const std::size_t failed = RunBatch(
       line.inputs, line.jobs, line.options,
       [&](std::size_t, const InputResult& result) {
-        PrintRow(csv ? CsvRow(result) : TextLine(result));
+        print(csv ? CsvRow(result) : TextLine(result));
         if (grains) grains->Add(result);
         if (line.reportSummary) summary.push_back(SummaryRowOf(result));
       },
@@ -105,21 +117,28 @@ int Measure(const tessivar::measure::CommandLine& line) {
         progress.Update(done, total, name);
       },
       {.onShortfall = NoteShortfall});
+  int status = failed == 0 ? 0 : 1;
+  // The grain file is kept even when standard output refused a row: it is whole.
   if (grains) {
     if (const QString error = grains->Commit(); !error.isEmpty()) {
       std::fprintf(stderr, "tessivar-measure: %s\n", error.toUtf8().constData());
-      return 1;
+      status = 1;
     }
   }
+  // The summary is written like the grain file: whole, whatever standard output did.
   if (line.reportSummary) {
     const QString error =
         WriteSummaryReport(std::move(summary), line.options.paper, *line.reportSummary);
     if (!error.isEmpty()) {
       std::fprintf(stderr, "tessivar-measure: %s\n", error.toUtf8().constData());
-      return 1;
+      status = 1;
     }
   }
-  return failed == 0 ? 0 : 1;
+  if (!outputFailure.empty()) {
+    std::fprintf(stderr, "tessivar-measure: cannot write the output: %s\n", outputFailure.c_str());
+    status = 1;
+  }
+  return status;
 }
 
 }  // namespace

@@ -189,8 +189,6 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
       return result;
     }
     result.picture = opened.picture;
-    result.error = NotRegularFileReason(result.picture);
-    if (!result.error.isEmpty()) return result;
   }
   platform::qt::PictureLoad load = LoadNamedPicture(
       result.picture, {.spare = spare ? std::move(*spare) : std::vector<core::ColorWord>{},

@@ -21,9 +21,12 @@ const QString kNotRegular = QStringLiteral("it is not a regular file");
 }  // namespace
 
 std::optional<RegularFile> RegularFile::Open(const QString& path, QString& reason) {
-  const QByteArray native = QFile::encodeName(path);
+  return OpenNative(QFile::encodeName(path).toStdString(), reason);
+}
+
+std::optional<RegularFile> RegularFile::OpenNative(const std::string& native, QString& reason) {
   struct stat before {};
-  if (::stat(native.constData(), &before) != 0) {
+  if (::stat(native.c_str(), &before) != 0) {
     reason = SystemReason(errno);
     return std::nullopt;
   }
@@ -32,7 +35,7 @@ std::optional<RegularFile> RegularFile::Open(const QString& path, QString& reaso
     return std::nullopt;
   }
   // Non-blocking in case a FIFO took the file's place since the stat; fstat then tells.
-  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     reason = SystemReason(errno);
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace tessivar::platform::qt {
 
@@ -15,6 +16,8 @@ class RegularFile {
   // The file at `path`, or nothing with `reason` set (a clause such as "it is not a
   // regular file").
   static std::optional<RegularFile> Open(const QString& path, QString& reason);
+  // The same for a path given as the system's bytes, which need not be UTF-8.
+  static std::optional<RegularFile> OpenNative(const std::string& nativePath, QString& reason);
 
   RegularFile(RegularFile&& other) noexcept;
   RegularFile& operator=(RegularFile&&) = delete;

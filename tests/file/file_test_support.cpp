@@ -1,10 +1,8 @@
 #include "file_test_support.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+
+#include "tests/support/other_user.h"
 
 namespace tessivar::file::testing {
 
@@ -147,22 +147,7 @@ WriteProtection::~WriteProtection() {
 }
 
 int RunUnprivileged(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child < 0) {
-    return -1;
-  }
-  if (child == 0) {
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) {
-      ::_exit(126);
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 125) {
-    return -1;
-  }
-  return WEXITSTATUS(status);
+  return tessivar::testing::RunInChild(kOtherUser, body);
 }
 
 bool GiveToOtherUser(const fs::path& path) {

@@ -2,16 +2,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "file/analysis_file.h"
 #include "file_test_support.h"
+#include "tests/support/open_watch.h"
 
 namespace tessivar::file {
 namespace {
@@ -107,25 +106,21 @@ TEST(ReadAnalysisFile, WhatIsNoRegularFileIsRefused) {
   EXPECT_EQ(ReadAnalysisFile(folder / "known.tvr"), KnownRecord());
 }
 
-// A writer opening a FIFO waits until a reader opens it, so the writer still waiting
-// after the read shows that the FIFO was never opened (an open would have released it,
-// and a reader without the check would have waited for its data).
+// Refused on its type alone: an open would let a writer through, and a reader without
+// the check would wait for its data.
 TEST(ReadAnalysisFile, AFifoIsRefusedWithoutBeingOpened) {
   TempFolder folder;
   const fs::path fifo = folder / "fifo.tvr";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t writer = ::fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    const int fd = ::open(fifo.c_str(), O_WRONLY);
-    ::_exit(fd >= 0 ? 0 : 1);
-  }
+  tessivar::testing::OpenWatch watch(fifo);
+  ASSERT_TRUE(watch.Watching());
   EXPECT_EQ(ReadAnalysisFile(fifo), kCannotOpen);
-  ::usleep(200'000);
-  int status = 0;
-  EXPECT_EQ(::waitpid(writer, &status, WNOHANG), 0) << "the writer was let through";
-  ::kill(writer, SIGKILL);
-  ::waitpid(writer, &status, 0);
+  EXPECT_FALSE(watch.SawOpen()) << "the FIFO was opened";
+  // The watch sees an open when there is one.
+  const int opened = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(opened, 0);
+  ::close(opened);
+  EXPECT_TRUE(watch.SawOpen());
 }
 
 // Opened for reading only, so a file that cannot be written (read-only, immutable or on

@@ -16,6 +16,7 @@
 
 #include "platform/qt/picture_loader.h"
 #include "tests/platform/bmp_bytes.h"
+#include "tests/support/open_watch.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -109,11 +110,15 @@ TEST_F(HostilePictureTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.bmp"));
   ASSERT_TRUE(QFile::link(fifo, dir_.filePath("to-fifo.bmp")));
   ASSERT_TRUE(QFile::link(picture, dir_.filePath("to-real.bmp")));
+  // Refused before any open, which could block on the FIFO or act on a device.
+  tessivar::testing::OpenWatch fifoWatch(QFile::encodeName(fifo).toStdString());
+  ASSERT_TRUE(fifoWatch.Watching());
   for (const QString& path : {fifo, dir_.filePath("folder.bmp"), dir_.filePath("to-fifo.bmp"),
                               QStringLiteral("/dev/zero")}) {
     SCOPED_TRACE(path.toStdString());
     ExpectRefused(LoadPicture(path), path, "it is not a regular file");
   }
+  EXPECT_FALSE(fifoWatch.SawOpen()) << "the FIFO was opened";
   // A link to a regular file is read through.
   const PictureLoad linked = LoadPicture(dir_.filePath("to-real.bmp"));
   ASSERT_TRUE(linked.canvas) << linked.error.toStdString();
@@ -335,12 +340,6 @@ TEST_F(HostilePictureTest, TheMemoryGateIsAskedBeforeThePictureIsDecoded) {
     }
   }
 }
-
-}  // namespace
-}  // namespace tessivar::platform::qt
-
-namespace tessivar::platform::qt {
-namespace {
 
 TEST_F(HostilePictureTest, PixelsTheDecoderSkipsNeverShowFreedMemory) {
   // 300 x 200, one run of 7 pixels, then the end of the bitmap. Qt's image of 60,000

@@ -21,6 +21,7 @@
 #include "platform/qt/swatch.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "tests/support/counted_picture.h"
+#include "tests/support/little_endian.h"
 #include "ui/control_ids.h"
 
 namespace tessivar::platform::qt {
@@ -28,11 +29,7 @@ namespace {
 
 using window_testing::WorkflowWindowTest;
 
-std::string LittleEndian(std::uint32_t value) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  return bytes;
-}
+using tessivar::testing::LittleEndian;
 
 // What the core gives for the same run: the passes of Open picture, a pick of the
 // picture's own colour under each seed found in the picture beneath the marks, the passes

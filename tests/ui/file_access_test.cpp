@@ -2,10 +2,8 @@
 // opens, a FIFO or device is refused at once, and Save into a folder that takes no new
 // file writes the existing file in place. The commands run in a child process as
 // another user when the tests run as root (whom permission bits do not stop).
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +14,7 @@
 
 #include "core/result_line.h"
 #include "file/analysis_file.h"
+#include "tests/support/other_user.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
@@ -26,25 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kOtherUser = 64980;
-
-// What `body` returns (0 to 125), run in a child process, as kOtherUser under root;
-// -1 when the child ended otherwise.
-int InChild(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) {
-      ::_exit(126);
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) > 125) {
-    return -1;
-  }
-  return WEXITSTATUS(status);
-}
 
 void GiveAway(const std::string& path) {
   if (::geteuid() == 0) {
@@ -69,7 +49,7 @@ TEST_F(FileAccessTest, AReadOnlyAnalysisFileOpens) {
                                     core::ResultLine({40, 4})};
   ASSERT_EQ(file::WriteAnalysisFile(path, record), file::WriteOutcome::kWritten);
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  const int failed = InChild([&] {
+  const int failed = tessivar::testing::RunInChild(kOtherUser, [&] {
     OpenFile(path);
     if (!platform.Calls("Message").empty()) return 1;
     if (dialog.analysisPath != path || dialog.imagePath != picturePath) return 2;
@@ -113,7 +93,7 @@ TEST_F(FileAccessTest, SaveIntoAFolderThatTakesNoNewFileWritesTheFileInPlace) {
   struct stat earlier {};
   ASSERT_EQ(::stat(target.c_str(), &earlier), 0);
   const std::string cannotSave = "Message " + std::string(texts::kMsgCannotSaveFile);
-  const int failed = InChild([&] {
+  const int failed = tessivar::testing::RunInChild(kOtherUser, [&] {
     platform.yesNoAnswers.push_back(true);
     Save(closed + "/a");
     if (!platform.Calls("Message").empty()) return 1;

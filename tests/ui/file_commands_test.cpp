@@ -11,6 +11,7 @@
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
+#include "tests/support/little_endian.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
@@ -18,11 +19,7 @@
 namespace tessivar::ui::testing {
 namespace {
 
-std::string LittleEndian(std::uint32_t value) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  return bytes;
-}
+using tessivar::testing::LittleEndian;
 
 // What the user can see or the next command depends on.
 struct Observed {
@@ -325,7 +322,7 @@ TEST_F(FileCommandTest, SaveAsksBeforeReplacingTheFileItReallyWrites) {
                 : std::vector<std::string>{};
     EXPECT_EQ(fake.Calls("Ask"), expectedAsk);
     // Both words of a fresh dialog are 0, the picture path is empty, and the line is the
-    // 4 bytes set below; lengths little-endian.
+    // 4 bytes set before Save; lengths little-endian.
     const std::string record("\0\0\0\0\0\0\0\0\0\0\0\0\4\0\0\0line", 20);
     EXPECT_EQ(ReadBytes(target), c.written ? record : "old");
     EXPECT_EQ(subject.analysisPath, c.written ? target : "");

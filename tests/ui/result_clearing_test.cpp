@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/result_line.h"
+#include "tests/support/little_endian.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
@@ -14,11 +15,7 @@
 namespace tessivar::ui::testing {
 namespace {
 
-std::string LittleEndian(std::uint32_t value) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  return bytes;
-}
+using tessivar::testing::LittleEndian;
 
 // TwoGrains as Open picture leaves it, counted: 944 grain pixels, 108 chalky.
 const std::string kCounted = core::ResultLine({944, 108});

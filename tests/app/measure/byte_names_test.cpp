@@ -3,11 +3,17 @@
 #include "app/measure/byte_names.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <string>
 
 #include "app/measure/input_files.h"
 #include "app/measure/measure_input.h"
+#include "tests/app/measure/picture_files.h"
+#include "tests/support/synthetic_rice.h"
 
 namespace tessivar::measure {
 namespace {
@@ -105,6 +111,39 @@ TEST(ByteNames, StoredPicturePathsAreTakenFromTheAnalysisFilesFolder) {
   const QString relative = StoredPicturePath(QStringLiteral("day1/a.tvr"), QStringLiteral("a.bmp"));
   EXPECT_TRUE(relative.startsWith(u'/'));
   EXPECT_TRUE(relative.endsWith(QStringLiteral("/day1/a.bmp"))) << relative.toStdString();
+}
+
+// A name Qt cannot open is opened here by its bytes, with the loader's refusals: a FIFO
+// is refused without being opened (the open would block), a missing file is named.
+TEST(ByteNames, APictureNamedByBytesIsRefusedAsTheLoaderRefuses) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  const QString fifo = NameFromBytes(folder + "/\xB0\xA1-fifo.bmp");
+  ASSERT_EQ(::mkfifo(NameBytes(fifo).c_str(), 0600), 0);
+  const QString picture = NameFromBytes(folder + "/\xB0\xA1.bmp");
+  const QString plain = dir.filePath(QStringLiteral("plain.bmp"));
+  ASSERT_TRUE(testing::WriteBmp(
+      tessivar::testing::MakeSyntheticRice({.width = 40, .height = 30, .seed = 2}), plain));
+  ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), NameBytes(picture).c_str()), 0);
+  ASSERT_FALSE(QtCanOpenByName(picture));
+  struct Case {
+    QString name;
+    QString error;  // empty: loaded
+  };
+  const Case cases[] = {
+      {fifo, QStringLiteral("Cannot load the picture \"%1\": it is not a regular file.").arg(fifo)},
+      {NameFromBytes(folder + "/\xB0\xA2.bmp"),
+       QStringLiteral("Cannot load the picture \"%1\": the file does not exist.")
+           .arg(NameFromBytes(folder + "/\xB0\xA2.bmp"))},
+      {picture, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(NameBytes(c.name));
+    const platform::qt::PictureLoad load = LoadNamedPicture(c.name, {});
+    EXPECT_EQ(load.error, c.error);
+    EXPECT_EQ(load.canvas.has_value(), c.error.isEmpty());
+  }
 }
 
 }  // namespace

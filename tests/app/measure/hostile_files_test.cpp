@@ -69,6 +69,21 @@ std::string CountsOf(const InputResult& result) {
          core::FormatFixed3(core::ChalkDegree(*result.count), 0);
 }
 
+// The reason in the one row of a run with `arguments` whose picture was measured but
+// whose analysis file could not be written: the run fails, the counts of `good` stay.
+std::string KeptCountsReason(const std::vector<std::string>& arguments, const InputResult& good) {
+  ToolProcess tool(arguments);
+  const int status = tool.Wait(30s);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << tool.Err();
+  const auto rows = Rows(tool.Out());
+  if (rows.size() != 2 || rows[1].size() != kColumns) {
+    ADD_FAILURE() << "not one row of " << kColumns << " fields:\n" << tool.Out();
+    return {};
+  }
+  EXPECT_EQ(rows[1][2] + "," + rows[1][3] + "," + rows[1][4], CountsOf(good));
+  return rows[1][5];
+}
+
 // None of these may block the run or be measured; the pictures around them are.
 TEST_F(HostileFilesTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
   const InputResult good = Picture("good.bmp", 1);
@@ -130,15 +145,9 @@ TEST_F(HostileFilesTest, APicturePathTooLongForTheAnalysisFileKeepsTheCounts) {
   while (Path(folder).size() < 560) folder += std::string(60, 'd') + "/";
   ASSERT_TRUE(QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(Path(folder)))));
   const InputResult good = Picture(folder + "a.bmp", 3);
-  ToolProcess tool({"--save-analysis", Path(folder + "a.bmp")});
-  const int status = tool.Wait(30s);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << tool.Err();
-  const auto rows = Rows(tool.Out());
-  ASSERT_EQ(rows.size(), 2u) << tool.Out();
-  ASSERT_EQ(rows[1].size(), kColumns);
-  EXPECT_EQ(rows[1][2] + "," + rows[1][3] + "," + rows[1][4], CountsOf(good));
-  EXPECT_NE(rows[1][5].find("too long"), std::string::npos) << rows[1][5];
-  EXPECT_NE(rows[1][5].find("at most 511"), std::string::npos) << rows[1][5];
+  const std::string reason = KeptCountsReason({"--save-analysis", Path(folder + "a.bmp")}, good);
+  EXPECT_NE(reason.find("too long"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("at most 511"), std::string::npos) << reason;
   EXPECT_NE(::access(Path(folder + "a.tvr").c_str(), F_OK), 0);
 }
 
@@ -201,15 +210,8 @@ TEST_F(HostileFilesTest, AnAnalysisFileLinkOfAnotherUserIsNotFollowed) {
   if (::lchown(Path("a.tvr").c_str(), kOtherUser, kOtherUser) != 0) {
     GTEST_SKIP() << "only root may give a link to another user";
   }
-  ToolProcess tool({"--save-analysis", Path("a.bmp")});
-  const int status = tool.Wait(30s);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << tool.Err();
-  const auto rows = Rows(tool.Out());
-  ASSERT_EQ(rows.size(), 2u) << tool.Out();
-  ASSERT_EQ(rows[1].size(), kColumns);
-  EXPECT_EQ(rows[1][2] + "," + rows[1][3] + "," + rows[1][4], CountsOf(good));
-  EXPECT_NE(rows[1][5].find("symbolic link owned by another user"), std::string::npos)
-      << rows[1][5];
+  const std::string reason = KeptCountsReason({"--save-analysis", Path("a.bmp")}, good);
+  EXPECT_NE(reason.find("symbolic link owned by another user"), std::string::npos) << reason;
   QFile victim(dir_.filePath(QStringLiteral("victim/own.tvr")));
   ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
   EXPECT_EQ(victim.readAll(), "mine");

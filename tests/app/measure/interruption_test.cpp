@@ -1,9 +1,10 @@
 // tessivar-measure ended from outside while it saves analysis files: by SIGINT,
 // SIGTERM or SIGHUP, or by a reader that closes the pipe. No temporary file may be left,
 // every row out must be whole, and every analysis file there must be complete. Also:
-// the CSV header is out before the first picture is read, and a run where the system
-// refuses threads goes on with those it got.
-#include <grp.h>
+// the CSV header is out before the first picture is read, an output that takes no row
+// (a full disk) fails the run, and a run where the system refuses threads goes on with
+// those it got.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 #include "file/analysis_file.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/app/measure/tool_process.h"
+#include "tests/support/other_user.h"
 #include "tests/support/synthetic_rice.h"
 
 namespace tessivar::measure {
@@ -159,6 +161,27 @@ TEST_F(InterruptionTest, AClosedPipeLeavesNoTemporaryFile) {
   }
 }
 
+// /dev/full refuses every write with ENOSPC, as a full disk does: rows that never
+// reached the output make a failed run, never exit 0.
+TEST_F(InterruptionTest, AnOutputThatTakesNoRowFailsTheRun) {
+  const std::vector<std::string> pictures = Pictures(3);
+  for (const char* format : {"csv", "text"}) {
+    SCOPED_TRACE(format);
+    std::vector<std::string> arguments{"--format", format};
+    arguments.insert(arguments.end(), pictures.begin(), pictures.end());
+    ToolProcess tool(arguments, {}, [] {
+      const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      return full >= 0 && ::dup2(full, STDOUT_FILENO) == STDOUT_FILENO;
+    });
+    const int status = tool.Wait(30s);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << tool.Err();
+    EXPECT_NE(tool.Err().find("cannot write the output: No space left on device"),
+              std::string::npos)
+        << tool.Err();
+  }
+}
+
 // A large first picture keeps the first row back for a good while: the header must be
 // out alone before it, so a run stopped then still has it.
 TEST_F(InterruptionTest, TheHeaderIsOutBeforeTheFirstPictureIsRead) {
@@ -187,8 +210,7 @@ TEST_F(InterruptionTest, ThreadsTheSystemRefusesAreDoneWithout) {
   arguments.insert(arguments.end(), pictures.begin(), pictures.end());
   ToolProcess tool(arguments, {}, [] {
     const rlimit four{4, 4};
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kLimitedUser) == 0 &&
-           ::setuid(kLimitedUser) == 0 && ::setrlimit(RLIMIT_NPROC, &four) == 0;
+    return tessivar::testing::BecomeUser(kLimitedUser) && ::setrlimit(RLIMIT_NPROC, &four) == 0;
   });
   const int status = tool.Wait(60s);
   ASSERT_TRUE(WIFEXITED(status)) << tool.Err();

@@ -24,13 +24,36 @@ std::string Drain(int fd) {
   return text;
 }
 
-TEST(ProgressDisplay, ShowsOnATerminalForSeveralInputs) {
-  int controller = -1, terminal = -1;
-  if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) {
-    GTEST_SKIP() << "no pseudo-terminal available";
+// A pseudo-terminal: the display writes to its terminal end, the test reads the other.
+class ProgressOnTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int terminal = -1;
+    if (openpty(&controller_, &terminal, nullptr, nullptr, nullptr) != 0) {
+      GTEST_SKIP() << "no pseudo-terminal available";
+    }
+    stream = fdopen(terminal, "w");
+    ASSERT_NE(stream, nullptr);
   }
-  std::FILE* stream = fdopen(terminal, "w");
-  ASSERT_NE(stream, nullptr);
+  void TearDown() override {
+    if (stream != nullptr) std::fclose(stream);
+    if (controller_ >= 0) close(controller_);
+  }
+  // What reached the terminal so far.
+  std::string Shown() {
+    std::fflush(stream);
+    usleep(20000);
+    fcntl(controller_, F_SETFL, O_NONBLOCK);
+    return Drain(controller_);
+  }
+
+  std::FILE* stream = nullptr;
+
+ private:
+  int controller_ = -1;
+};
+
+TEST_F(ProgressOnTerminal, ShowsForSeveralInputs) {
   {
     ProgressDisplay single(stream, 1);
     EXPECT_FALSE(single.Enabled());
@@ -41,39 +64,23 @@ TEST(ProgressDisplay, ShowsOnATerminalForSeveralInputs) {
     EXPECT_TRUE(several.Enabled());
     several.Update(1, 2, QStringLiteral("样品.bmp"));
   }
-  std::fflush(stream);
-  usleep(20000);
-  fcntl(controller, F_SETFL, O_NONBLOCK);
-  const std::string shown = Drain(controller);
+  const std::string shown = Shown();
   EXPECT_EQ(shown.find("only.bmp"), std::string::npos) << shown;
   EXPECT_NE(shown.find("[1/2] 样品.bmp"), std::string::npos) << shown;
-  std::fclose(stream);
-  close(controller);
 }
 
 // A name's escape sequences would retitle or clear the terminal the line is drawn on.
-TEST(ProgressDisplay, ControlCharactersInNamesAreShownEscaped) {
-  int controller = -1, terminal = -1;
-  if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) {
-    GTEST_SKIP() << "no pseudo-terminal available";
-  }
-  std::FILE* stream = fdopen(terminal, "w");
-  ASSERT_NE(stream, nullptr);
+TEST_F(ProgressOnTerminal, ControlCharactersInNamesAreShownEscaped) {
   {
     ProgressDisplay several(stream, 2);
     several.Update(1, 2, QStringLiteral("a\x1b]0;owned\x07\x1b[2J.bmp"));
   }
-  std::fflush(stream);
-  usleep(20000);
-  fcntl(controller, F_SETFL, O_NONBLOCK);
-  const std::string shown = Drain(controller);
+  const std::string shown = Shown();
   EXPECT_NE(shown.find("[1/2] a\\x1b]0;owned\\x07\\x1b[2J.bmp"), std::string::npos) << shown;
   // Only the display's own "erase line" sequences remain.
   EXPECT_EQ(shown.find('\x07'), std::string::npos) << shown;
   EXPECT_EQ(shown.find("\x1b]"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("\x1b[2J"), std::string::npos) << shown;
-  std::fclose(stream);
-  close(controller);
 }
 
 TEST(ProgressDisplay, SilentWhenNotATerminal) {

@@ -3,20 +3,16 @@
 // fresh memory, into a spare buffer full of a stale colour, and through reads cut into
 // pieces of a few bytes (which a file may legally give); the outcomes must agree to the
 // last pixel and the last letter of the message.
-#include <unistd.h>
-
 #include <QString>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/qt/picture_loader.h"
+#include "tests/support/fuzz_input.h"
 
 namespace {
 
@@ -26,33 +22,9 @@ using tessivar::platform::qt::LoadOptions;
 using tessivar::platform::qt::LoadPicture;
 using tessivar::platform::qt::PictureLoad;
 using tessivar::platform::qt::SystemReadAt;
-
-// A scratch folder for the input, in memory where the system has /dev/shm.
-class Scratch {
- public:
-  Scratch() {
-    const fs::path base =
-        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "tessivar-picture-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::abort();
-    }
-    folder = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  fs::path folder;
-};
-
-void Check(bool holds, const char* what) {
-  if (!holds) {
-    std::fprintf(stderr, "fuzz check failed: %s\n", what);
-    std::abort();
-  }
-}
+using tessivar::testing::FuzzCheck;
+using tessivar::testing::FuzzScratch;
+using tessivar::testing::WriteFuzzInput;
 
 bool SameOutcome(const PictureLoad& a, const PictureLoad& b) {
   if (a.error != b.error || a.canvas.has_value() != b.canvas.has_value()) return false;
@@ -75,27 +47,23 @@ constexpr ColorWord kStale = 0x00ABCDEFu;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The loader's own checks guard BMP files; other formats are Qt's alone.
   if (size < 2 || data[0] != 'B' || data[1] != 'M') return 0;
-  static const Scratch scratch;
+  static const FuzzScratch scratch("tessivar-picture-fuzz");
   const fs::path input = scratch.folder / "input.bmp";
-  {
-    std::ofstream out(input, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    Check(static_cast<bool>(out), "the input could not be written");
-  }
+  WriteFuzzInput(input, data, size);
   const QString path = QString::fromStdString(input.string());
   const PictureLoad fresh = LoadPicture(path);
   if (fresh.canvas) {
-    Check(fresh.error.isEmpty(), "a loaded picture came with an error");
+    FuzzCheck(fresh.error.isEmpty(), "a loaded picture came with an error");
   } else {
-    Check(fresh.error.contains(path), "a refusal does not name the file");
+    FuzzCheck(fresh.error.contains(path), "a refusal does not name the file");
   }
   // Larger than any picture a small input can hold without being refused.
   const std::size_t spareSize = std::max<std::size_t>(
       std::size_t{1} << 16,
       fresh.canvas ? static_cast<std::size_t>(fresh.canvas->Pixels().size()) : 0);
   const PictureLoad reused = LoadPicture(path, std::vector<ColorWord>(spareSize, kStale));
-  Check(SameOutcome(fresh, reused), "a dirty spare buffer changed the outcome");
+  FuzzCheck(SameOutcome(fresh, reused), "a dirty spare buffer changed the outcome");
   const PictureLoad pieces = LoadPicture(path, LoadOptions{.readAt = PieceByPiece});
-  Check(SameOutcome(fresh, pieces), "reads cut into pieces changed the outcome");
+  FuzzCheck(SameOutcome(fresh, pieces), "reads cut into pieces changed the outcome");
   return 0;
 }
