@@ -15,6 +15,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/input_files.cpp
   ${_measure}/input_list.cpp
   ${_measure}/measure_input.cpp
+  ${_measure}/measure_report.cpp
   ${_measure}/measure_sequence.cpp
   ${_measure}/memory_budget.cpp
   ${_measure}/progress_display.cpp
@@ -24,7 +25,7 @@ add_library(tessivar_measure STATIC
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
                       tessivar_translation
-                      tessivar::file tessivar::core Qt6::Core Qt6::Gui)
+                      tessivar::file tessivar::core tessivar::report Qt6::Core Qt6::Gui)
 tessivar_warnings(tessivar_measure)
 
 add_executable(tessivar-measure ${_measure}/main.cpp)

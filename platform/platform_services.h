@@ -17,6 +17,7 @@
 #include "core/picture_canvas.h"
 #include "core/seed_search.h"
 #include "platform/dialog_template.h"
+#include "platform/print_request.h"
 
 namespace tessivar::platform {
 
@@ -76,6 +77,8 @@ struct PictureLoadResult {
   std::optional<core::PictureCanvas> canvas;
   // Why loading failed, GBK; empty on success.
   std::string error;
+  // The resolution the file records, when it records one.
+  std::optional<double> dotsPerInch;
 };
 
 enum class DialogEnd { kOk, kCancel };
@@ -138,6 +141,10 @@ class PlatformServices {
   virtual void AppendSystemMenuEntry(std::string_view text, unsigned command) = 0;
   // Shows the program icon (icon resource 128) as the window's icon.
   virtual void SetProgramIcon() = 0;
+
+  // Opens the system's print dialog (which also offers printing to a PDF file) and
+  // prints the report of `request` where the operator chose.
+  virtual PrintOutcome PrintReport(const PrintRequest& request) = 0;
 
   // Runs another dialog described by `dialog` modally; it returns when the box closes.
   virtual void RunModalBox(const DialogTemplate& dialog) = 0;

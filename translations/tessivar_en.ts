@@ -351,5 +351,233 @@
         <source>未计</source>
         <translation>Left out</translation>
     </message>
+    <message>
+        <source>错误！报告打印失败！</source>
+        <translation>Error! The report could not be printed!</translation>
+    </message>
+    <message>
+        <source>垩白度测定报告</source>
+        <translation>Chalk degree report</translation>
+    </message>
+    <message>
+        <source>报告时间</source>
+        <translation>Made at</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>像素</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>分析文件</source>
+        <translation>Analysis file</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>垩白颜色</source>
+        <translation>Chalk colour</translation>
+    </message>
+    <message>
+        <source>统计结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>未统计：显示的图片尚未按当前设置进行统计（开始统计），本报告不含结果和数据。</source>
+        <translation>Not counted: the picture shown has not been counted with the current settings (Count), so this report holds no result and no figures.</translation>
+    </message>
+    <message>
+        <source>逐粒分析</source>
+        <translation>Grain by grain</translation>
+    </message>
+    <message>
+        <source>本次统计没有逐粒分析。</source>
+        <translation>This count has no grain-by-grain analysis.</translation>
+    </message>
+    <message>
+        <source>米粒数</source>
+        <translation>Grains</translation>
+    </message>
+    <message>
+        <source>垩白粒数</source>
+        <translation>Chalky grains</translation>
+    </message>
+    <message>
+        <source>垩白粒率</source>
+        <translation>Chalky grain rate</translation>
+    </message>
+    <message>
+        <source>垩白大小</source>
+        <translation>Chalk size</translation>
+    </message>
+    <message>
+        <source>垩白度</source>
+        <translation>Chalk degree</translation>
+    </message>
+    <message>
+        <source>面积垩白度</source>
+        <translation>Area chalk degree</translation>
+    </message>
+    <message>
+        <source>平均粒长</source>
+        <translation>Mean length</translation>
+    </message>
+    <message>
+        <source>平均粒宽</source>
+        <translation>Mean width</translation>
+    </message>
+    <message>
+        <source>平均长宽比</source>
+        <translation>Mean length/width</translation>
+    </message>
+    <message>
+        <source>未计入的对象</source>
+        <translation>Objects left out</translation>
+    </message>
+    <message>
+        <source>边缘</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>碎屑</source>
+        <translation>Speck</translation>
+    </message>
+    <message>
+        <source>粘连</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>约</source>
+        <translation>about</translation>
+    </message>
+    <message>
+        <source>粒</source>
+        <translation>grains</translation>
+    </message>
+    <message>
+        <source>垩白比例分布（每粒，%）</source>
+        <translation>Chalk share per grain (%)</translation>
+    </message>
+    <message>
+        <source>粒长分布</source>
+        <translation>Grain lengths</translation>
+    </message>
+    <message>
+        <source>粒数</source>
+        <translation>Grains</translation>
+    </message>
+    <message>
+        <source>逐粒数据</source>
+        <translation>Grain data</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>面积</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>垩白面积</source>
+        <translation>Chalk area</translation>
+    </message>
+    <message>
+        <source>垩白比例 %</source>
+        <translation>Chalk share %</translation>
+    </message>
+    <message>
+        <source>粒长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>粒宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>米粒</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>垩白度测定汇总</source>
+        <translation>Chalk degree summary</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>米粒像素</source>
+        <translation>Grain pixels</translation>
+    </message>
+    <message>
+        <source>垩白像素</source>
+        <translation>Chalk pixels</translation>
+    </message>
+    <message>
+        <source>结果垩白度</source>
+        <translation>Chalk degree</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>输入数</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>thresholds</translation>
+    </message>
+    <message>
+        <source>未统计：统计未能完成，本报告不含结果和数据。</source>
+        <translation>Not counted: the count did not finish, so this report holds no result and no figures.</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
 </context>
 </TS>

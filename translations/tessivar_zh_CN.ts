@@ -255,5 +255,45 @@
         <source>cannot write the output: %1</source>
         <translation>不能写输出：%1</translation>
     </message>
+    <message>
+        <source>Write DIR/NAME.png of each input&apos;s canvas at the count, and DIR/NAME.grains.png of its grains.</source>
+        <translation>把每个输入统计时的画面写成 DIR/NAME.png，其颗粒标注写成 DIR/NAME.grains.png。</translation>
+    </message>
+    <message>
+        <source>Write DIR/NAME.pdf, the measurement report of each input.</source>
+        <translation>把每个输入的测定报告写成 DIR/NAME.pdf。</translation>
+    </message>
+    <message>
+        <source>Write one table of every input&apos;s figures as a PDF.</source>
+        <translation>把所有输入的数据写成一张汇总表（PDF）。</translation>
+    </message>
+    <message>
+        <source>Report paper: a4 (default) or letter.</source>
+        <translation>报告纸张：a4（默认）或 letter。</translation>
+    </message>
+    <message>
+        <source>--%1: two inputs would both write &quot;%2&quot;</source>
+        <translation>--%1：两个输入都会写“%2”</translation>
+    </message>
+    <message>
+        <source>--paper is a4 or letter, not &quot;%1&quot;</source>
+        <translation>--paper 只能是 a4 或 letter，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>Cannot draw the %1 &quot;%2&quot;.</source>
+        <translation>不能绘制%1“%2”。</translation>
+    </message>
+    <message>
+        <source>Cannot write the %1 &quot;%2&quot;.</source>
+        <translation>不能写%1“%2”。</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>summary report</source>
+        <translation>汇总报告</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,7 @@ void MainDialog::OnStartStatistics() {
   }
   resultText = core::ResultLine(*count);
   Push();
+  countShown_ = WhatIsShown();
 }
 
 }  // namespace tessivar::ui

@@ -122,8 +122,6 @@ void MainDialog::OnClose() {
   if (Pull() == PullOutcome::kPulled) platform_.EndDialog(platform::DialogEnd::kOk);
 }
 
-void MainDialog::OnPrint() {}
-
 void MainDialog::OnAbout() {
   platform_.RunModalBox(AboutBoxTemplate());
 }

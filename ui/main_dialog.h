@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/analysis_state.h"
@@ -108,6 +109,19 @@ class MainDialog : public platform::WindowEvents {
  private:
   enum class Outline { kGrain, kChalk };
 
+  // What the window showed right after a count: while it still shows exactly this, the
+  // result on screen is the count of what is shown.
+  struct ShownCount {
+    std::string resultText;
+    core::BackgroundSetting background;
+    core::ChalkSetting chalk;
+    std::string imagePath;
+    std::size_t grainMarks = 0;
+    std::size_t chalkMarks = 0;
+    friend bool operator==(const ShownCount&, const ShownCount&) = default;
+  };
+  ShownCount WhatIsShown() const;
+
   // Runs one outline pass inside the busy state and shows its marks; a pass that could
   // not record every mark reports it once and ends the window as Close does.
   void RunOutlinePass(Outline outline);
@@ -150,6 +164,9 @@ class MainDialog : public platform::WindowEvents {
   // Marks may have been written into the display buffer since the picture was loaded
   // or last restored.
   bool canvasMarked_ = false;
+  std::optional<ShownCount> countShown_;
+  // The resolution the picture's file records, for the report's mm and scale bar.
+  std::optional<double> loadedDotsPerInch_;
 };
 
 }  // namespace tessivar::ui

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/measure/measure_report.h"
+
 namespace tessivar::measure {
 namespace {
 
@@ -43,7 +45,7 @@ void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<
   // more buffers of the canvas's size.
   std::vector<core::ColorWord> spare;
   std::vector<std::uint32_t> spareLabels;
-  WorkerMemory memory(budget, options.annotateDir ? 2 : 0);
+  WorkerMemory memory(budget, (options.annotateDir ? 2 : 0) + ReportBuffersPerCanvas(options));
   for (qsizetype i = next++; i < inputs.size(); i = next++) {
     InputResult result = MeasureGuarded(inputs[i], options, spare, spareLabels, memory);
     memory.KeepOnly(static_cast<std::int64_t>(spare.capacity() * sizeof(core::ColorWord) +

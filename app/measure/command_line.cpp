@@ -6,6 +6,7 @@
 
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
+#include "app/measure/measure_report.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/shown_text.h"
 #include "ui/texts.h"
@@ -25,6 +26,14 @@ const QCommandLineOption kAnnotate(QStringLiteral("annotate"),
                                    "Write DIR/NAME.png of each input's canvas at the count, and "
                                    "DIR/NAME.grains.png of its grains.",
                                    "DIR");
+const QCommandLineOption kReport(QStringLiteral("report"),
+                                 "Write DIR/NAME.pdf, the measurement report of each input.",
+                                 "DIR");
+const QCommandLineOption kReportSummary(QStringLiteral("report-summary"),
+                                        "Write one table of every input's figures as a PDF.",
+                                        "FILE.pdf");
+const QCommandLineOption kPaper(QStringLiteral("paper"), "Report paper: a4 (default) or letter.",
+                                "PAPER", "a4");
 const QCommandLineOption kJobs(QStringLiteral("jobs"),
                                "Measure up to N inputs at once (default: cores).", "N");
 const QCommandLineOption kLang(QStringLiteral("lang"),
@@ -82,16 +91,28 @@ bool ReadColor(const QCommandLineParser& parser, const QCommandLineOption& optio
   return color.has_value();
 }
 
-// Two inputs with the same file name would write the same annotation.
-QString DuplicateAnnotation(const QStringList& inputs, const QString& dir) {
+// Two inputs with the same file name would write the same annotation or report.
+QString DuplicateOutput(const QStringList& inputs, const QString& dir, const QString& option,
+                        QString (*pathOf)(const QString&, const QString&)) {
   QSet<QString> seen;
   for (const QString& input : inputs) {
-    const QString path = AnnotationPath(dir, input);
+    const QString path = pathOf(dir, input);
     if (seen.contains(path)) {
-      return QStringLiteral("--annotate: two inputs would both write \"%1\"").arg(path);
+      return QStringLiteral("--%1: two inputs would both write \"%2\"").arg(option, path);
     }
     seen.insert(path);
   }
+  return {};
+}
+
+QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
+  const QString paper = parser.value(kPaper).toLower();
+  if (paper != "a4" && paper != "letter") return "--paper is a4 or letter, not \"" + paper + "\"";
+  line.options.paper = paper == "a4" ? report::Paper::kA4 : report::Paper::kLetter;
+  if (parser.isSet(kReport)) line.options.reportDir = parser.value(kReport);
+  if (parser.isSet(kReportSummary)) line.reportSummary = parser.value(kReportSummary);
+  // The report's grain table needs every object's record.
+  if (line.options.reportDir) line.options.grains.keepObjects = true;
   return {};
 }
 
@@ -128,7 +149,17 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     line.inputs += *listed.inputs;
   }
   if (line.inputs.isEmpty()) return QStringLiteral("no INPUT given");
-  if (line.options.annotateDir) return DuplicateAnnotation(line.inputs, *line.options.annotateDir);
+  if (line.options.annotateDir) {
+    error = DuplicateOutput(line.inputs, *line.options.annotateDir, QStringLiteral("annotate"),
+                            AnnotationPath);
+    if (!error.isEmpty()) return error;
+  }
+  error = ReadReportOptions(parser, line);
+  if (!error.isEmpty()) return error;
+  if (line.options.reportDir) {
+    return DuplicateOutput(line.inputs, *line.options.reportDir, QStringLiteral("report"),
+                           ReportPath);
+  }
   return {};
 }
 
@@ -139,8 +170,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   parser.setApplicationDescription(platform::qt::Shown(
       "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
       "saved analysis files (.tvr), exactly as the window would."));
-  for (const QCommandLineOption& option :
-       {kBackground, kChalk, kFormat, kSave, kAnnotate, kJobs, kLang, kHelp, kVersion}) {
+  for (const QCommandLineOption& option : {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport,
+                                           kReportSummary, kPaper, kJobs, kLang, kHelp, kVersion}) {
     parser.addOption(Described(option));
   }
   for (const QCommandLineOption& option : GrainCommandLineOptions()) {

@@ -18,10 +18,11 @@ struct CommandLine {
   MeasureOptions options;
   OutputFormat format = OutputFormat::kCsv;
   int jobs = 1;
-  QStringList inputs;                 // the command line's, then those of --inputs-from
-  std::optional<QString> grainsFile;  // --grains FILE.csv
-  QString error;                      // for kUsageError, in UTF-8 when printed
-  QString help;                       // the help text, for kHelp
+  QStringList inputs;                    // the command line's, then those of --inputs-from
+  std::optional<QString> grainsFile;     // --grains FILE.csv
+  std::optional<QString> reportSummary;  // the summary PDF of the whole run, when asked for
+  QString error;                         // for kUsageError, in UTF-8 when printed
+  QString help;                          // the help text, for kHelp
 };
 
 // Parses the arguments (the program name first). `defaultJobs` is used without --jobs.

@@ -17,6 +17,7 @@
 #include "app/measure/command_line.h"
 #include "app/measure/exit_guard.h"
 #include "app/measure/grain_csv_file.h"
+#include "app/measure/measure_report.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
 #include "platform/qt/interface_language.h"
@@ -92,6 +93,9 @@ int Measure(const tessivar::measure::CommandLine& line) {
     return UsageError(QStringLiteral("--annotate: cannot create the folder \"%1\"")
                           .arg(*line.options.annotateDir));
   }
+  if (line.options.reportDir && !QDir().mkpath(*line.options.reportDir)) {
+    return UsageError("--report: cannot create the folder \"" + *line.options.reportDir + "\"");
+  }
   std::optional<GrainCsvFile> grains;
   if (line.grainsFile) {
     grains.emplace(*line.grainsFile);
@@ -104,6 +108,7 @@ int Measure(const tessivar::measure::CommandLine& line) {
                  tessivar::platform::qt::Shown(message).toUtf8().constData());
     return kExitUsage;
   }
+  std::vector<tessivar::report::SummaryRow> summary;
   const bool csv = line.format == OutputFormat::kCsv;
   // The header goes out before any picture is read, so a run ended early still has it.
   // The first reason the output refused a row: a lost row is a failed run.
@@ -119,6 +124,7 @@ int Measure(const tessivar::measure::CommandLine& line) {
       [&](std::size_t, const InputResult& result) {
         print(csv ? CsvRow(result) : TextLine(result));
         if (grains) grains->Add(result);
+        if (line.reportSummary) summary.push_back(SummaryRowOf(result));
       },
       [&](std::size_t done, std::size_t total, const QString& name) {
         progress.Update(done, total, name);
@@ -130,6 +136,15 @@ int Measure(const tessivar::measure::CommandLine& line) {
     if (const QString error = grains->Commit(); !error.isEmpty()) {
       std::fprintf(stderr, "tessivar-measure: %s\n",
                    tessivar::platform::qt::Shown(error).toUtf8().constData());
+      status = 1;
+    }
+  }
+  // The summary is written like the grain file: whole, whatever standard output did.
+  if (line.reportSummary) {
+    const QString error =
+        WriteSummaryReport(std::move(summary), line.options.paper, *line.reportSummary);
+    if (!error.isEmpty()) {
+      std::fprintf(stderr, "tessivar-measure: %s\n", error.toUtf8().constData());
       status = 1;
     }
   }

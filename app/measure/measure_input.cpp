@@ -7,6 +7,7 @@
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
 #include "app/measure/input_files.h"
+#include "app/measure/measure_report.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
@@ -110,6 +111,30 @@ struct Replay {
   Measurement measurement;
 };
 
+// The report of the input as it stands, with its grain figures and table, the analysis
+// file named when one was read or has just been written.
+QString WriteReport(const InputResult& result, const Replay& replay, const MeasureOptions& options,
+                    bool isPicture, std::optional<double> dotsPerInch) {
+  InputReportSource source;
+  source.canvas = &*replay.canvas;
+  source.measurement = &replay.measurement;
+  source.dotsPerInch = dotsPerInch;
+  core::GrainAnalysis grains;
+  if (result.grains) {
+    grains.objects = result.grains->objects;
+    grains.sample = result.grains->sample;
+    source.grains = &grains;
+  }
+  if (!isPicture) {
+    source.analysisFile = result.input;
+  } else if (options.saveAnalysis && result.error.isEmpty()) {
+    const std::string bytes = NameBytes(result.input);
+    source.analysisFile = NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
+  }
+  return WriteInputReport(result, source, options.paper,
+                          ReportPath(*options.reportDir, result.input));
+}
+
 void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, bool isPicture) {
   const Measurement& m = replay.measurement;
   if (m.failure != MeasureFailure::kNone) {
@@ -191,6 +216,14 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
   // written, as they keep their counts.
   if (result.error.isEmpty()) result.error = grains.error;
   if (result.count) result.grains = std::move(grains.report);
+  // Last, so the report has the figures and every earlier output is done.
+  if (options.reportDir) {
+    const QString error =
+        WriteReport(result, replay, options, isPicture,
+                    options.grains.analysis.dotsPerInch ? options.grains.analysis.dotsPerInch
+                                                        : load.dotsPerInch);
+    if (result.error.isEmpty()) result.error = error;
+  }
   if (spare) *spare = replay.canvas->TakePixels();
   return result;
 }

@@ -11,7 +11,9 @@
 #include "app/measure/grain_measure.h"
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
+#include "core/grains/grain_analysis.h"
 #include "platform/qt/picture_loader.h"
+#include "report/paper.h"
 
 namespace tessivar::measure {
 
@@ -22,6 +24,9 @@ struct MeasureOptions {
   // When set, the folder that receives NAME.png of each input's canvas at the count,
   // and NAME.grains.png of its grain analysis.
   std::optional<QString> annotateDir{};
+  // When set, the folder that receives NAME.pdf, the report of each input.
+  std::optional<QString> reportDir{};
+  report::Paper paper = report::Paper::kA4;
   GrainMeasureOptions grains{};
 };
 

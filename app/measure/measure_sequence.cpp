@@ -26,6 +26,8 @@ Measurement StartStatistics(AnalysisState& state, const PictureCanvas& canvas) {
   Measurement result;
   result.backgroundWord = state.background.color;
   result.chalkWord = state.chalk.color;
+  result.background = state.background;
+  result.chalk = state.chalk;
   state.pickMode = core::PickMode::kIdle;
   if (!core::SettingsValid(state.background, state.chalk, state.tolerance)) {
     result.failure = MeasureFailure::kSettingsInvalid;

@@ -36,6 +36,9 @@ struct Measurement {
   // The colour words as they stand at the count, as Save would store them.
   core::ColorWord backgroundWord = 0;
   core::ColorWord chalkWord = 0;
+  // The settings the count compared with (the chalk thresholds may differ from the word).
+  core::BackgroundSetting background{};
+  core::ChalkSetting chalk{};
   std::optional<core::ChalkCount> count{};  // set when failure is kNone
 };
 

@@ -12,6 +12,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
+#include "platform/qt/report_printer.h"
 #include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
 
@@ -37,7 +38,7 @@ std::optional<FileChoice> QtPlatformServices::ShowFileDialog(const FileDialogReq
 
 PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path) {
   PictureLoad load = qt::LoadPicture(QString::fromUtf8(path));
-  return {std::move(load.canvas), ToGbk(load.error)};
+  return {std::move(load.canvas), ToGbk(load.error), load.dotsPerInch};
 }
 
 void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {
@@ -163,6 +164,10 @@ void QtPlatformServices::AppendSystemMenuEntry(std::string_view text, unsigned c
 
 void QtPlatformServices::SetProgramIcon() {
   window_.setWindowIcon(ProgramIcon());
+}
+
+PrintOutcome QtPlatformServices::PrintReport(const PrintRequest& request) {
+  return PrintReportWithDialog(&window_, request);
 }
 
 void QtPlatformServices::RunModalBox(const DialogTemplate& dialog) {

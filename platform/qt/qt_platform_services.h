@@ -38,6 +38,7 @@ class QtPlatformServices : public PlatformServices {
   void FillSwatch(ControlId id, core::ColorWord color) override;
   void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
   void SetProgramIcon() override;
+  PrintOutcome PrintReport(const PrintRequest& request) override;
   void RunModalBox(const DialogTemplate& dialog) override;
   void EndDialog(DialogEnd how) override;
   std::string Utf8FromGbk(std::string_view text) override;

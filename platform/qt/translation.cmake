@@ -2,13 +2,18 @@
 # compiled to .qm by Qt's Linguist tools and bundled, with the sources that name the
 # composed texts, as resources under :/tessivar/translations.
 find_package(Qt6 REQUIRED COMPONENTS Core LinguistTools)
+# Shown texts alone, for modules that show texts but install no catalog (the report).
+add_library(tessivar_shown_text STATIC ${CMAKE_CURRENT_LIST_DIR}/shown_text.cpp)
+target_include_directories(tessivar_shown_text PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(tessivar_shown_text PUBLIC tessivar_code_page Qt6::Core)
+tessivar_warnings(tessivar_shown_text)
+
 add_library(tessivar_translation STATIC
   ${CMAKE_CURRENT_LIST_DIR}/interface_language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/interface_translation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pattern_translator.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shown_text.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pattern_translator.cpp)
 target_include_directories(tessivar_translation PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(tessivar_translation PUBLIC tessivar_code_page Qt6::Core)
+target_link_libraries(tessivar_translation PUBLIC tessivar_shown_text Qt6::Core)
 tessivar_warnings(tessivar_translation)
 
 set(TESSIVAR_TS_FILES

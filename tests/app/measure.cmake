@@ -15,9 +15,10 @@ add_executable(tessivar_measure_tests
   ${_measure_tests}/hostile_input_test.cpp
   ${_measure_tests}/progress_display_test.cpp
   ${_measure_tests}/grain_tool_test.cpp
-  ${_measure_tests}/measure_test_main.cpp)
+  ${_measure_tests}/measure_test_main.cpp
+  ${_measure_tests}/report_output_test.cpp)
 target_link_libraries(tessivar_measure_tests PRIVATE tessivar_measure tessivar_test_support
-                      GTest::gtest)
+                      tessivar_pdf_tools GTest::gtest)
 # The end-to-end tests run the real executable.
 add_dependencies(tessivar_measure_tests tessivar-measure tessivar_read_fault_shim)
 target_compile_definitions(tessivar_measure_tests PRIVATE

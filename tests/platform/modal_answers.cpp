@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPrintDialog>
 #include <QTimer>
 
 namespace tessivar::platform::qt::window_testing {
@@ -35,6 +39,28 @@ void ModalAnswers::AnswerFileDialog(const QString& path) {
       field->setText(path);
     }
     // accept() is protected; the slot is reached as a button press would reach it.
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+  });
+}
+
+void ModalAnswers::AnswerPrintDialog(const QString& pdfPath, const QString& screenshot) {
+  WhenModal<QPrintDialog>([pdfPath, screenshot](QPrintDialog* dialog) {
+    if (pdfPath.isEmpty()) {
+      QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);
+      return;
+    }
+    // The printer list ends with the PDF file entry, whatever printers the system has.
+    for (QComboBox* printers : dialog->findChildren<QComboBox*>()) {
+      const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+      if (pdf >= 0) printers->setCurrentIndex(pdf);
+    }
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      field->setText(pdfPath);
+    }
+    if (!screenshot.isEmpty()) {
+      QDir().mkpath(QFileInfo(screenshot).absolutePath());
+      dialog->grab().save(screenshot);
+    }
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
   });
 }

@@ -20,6 +20,11 @@ class ModalAnswers {
   // The next file dialog gets `path` typed in and is confirmed.
   void AnswerFileDialog(const QString& path);
 
+  // The next print dialog gets "Print to File (PDF)" chosen with `pdfPath` typed in as
+  // the file, and is confirmed; with an empty path it is cancelled instead. With
+  // `screenshot`, the filled-in dialog is saved there as a PNG first.
+  void AnswerPrintDialog(const QString& pdfPath, const QString& screenshot = QString());
+
   // The next message box is closed with its first button (OK, or Yes for a question);
   // its text is appended to `texts`, which must outlive this test's answers.
   void AnswerMessageBox(QStringList* texts);

@@ -20,6 +20,7 @@ const Case kCases[] = {
     {"kMsgWrongExtension", kMsgWrongExtension, " 错误！文件扩展名有误"},
     {"kMsgCannotOpenFile", kMsgCannotOpenFile, " 错误！不能打开文件"},
     {"kMsgPickRejected", kMsgPickRejected, "错误！垩白设置错误，请重新设置！"},
+    {"kMsgPrintFailed", kMsgPrintFailed, "错误！报告打印失败！"},
     {"kMsgRefreshBackgroundInvalid", kMsgRefreshBackgroundInvalid,
      "错误！垩白识别错误，请重新选择颜色！"},
     {"kMsgRefreshChalkInvalid", kMsgRefreshChalkInvalid, "错误！垩白设置错误，请重新选择！"},

@@ -1,5 +1,5 @@
 # The real window on Qt's offscreen platform.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test PrintSupport)
 add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/busy_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units_test.cpp
@@ -10,6 +10,7 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/modal_answers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_answers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_file_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/translation_support.cpp
@@ -20,12 +21,26 @@ target_compile_definitions(tessivar_window_tests
   PRIVATE TESSIVAR_UI_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/ui"
           TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples"
           TESSIVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+          TESSIVAR_SCREENSHOTS="${CMAKE_BINARY_DIR}/screenshots"
           TESSIVAR_READ_FAULT_SHIM="$<TARGET_FILE:tessivar_read_fault_shim>")
 add_dependencies(tessivar_window_tests tessivar_read_fault_shim)
 target_link_libraries(tessivar_window_tests
-  PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest ${CMAKE_DL_LIBS})
+  PRIVATE tessivar::ui tessivar::window tessivar_pdf_tools Qt6::Widgets Qt6::Test GTest::gtest
+          ${CMAKE_DL_LIBS})
 tessivar_warnings(tessivar_window_tests)
 # Each test takes about a second at most; a modal box nobody answers fails at the limit.
 gtest_discover_tests(tessivar_window_tests
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
   DISCOVERY_TIMEOUT 30)
+
+# Print through the real print dialog on a real X server (Xvfb) as well: the same
+# tests, on the xcb platform.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME tessivar_print_dialog_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -dpi 96"
+            env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tessivar_window_tests>
+            --gtest_filter=PrintWindowTest.*)
+  # Two xvfb-run -a started at once can pick the same display.
+  set_tests_properties(tessivar_print_dialog_xvfb PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
+endif()

@@ -151,6 +151,8 @@ TEST_P(WindowLanguageTest, EveryTextOfTheWindowAndItsBoxesFits) {
   ExpectTextsFit(in.window, GetParam());
   // Every status text and hint the handlers write, and the result field's texts.
   for (const std::string& header : translation_testing::TextHeaders()) {
+    // The window's own headers, in GBK; the report's texts never reach the status line.
+    if (header.find("/ui/") == std::string::npos) continue;
     for (const auto& constant : translation_testing::ReadTextConstants(header)) {
       if (constant.name.starts_with("kHint") || constant.name.starts_with("kStatus") ||
           constant.name == "kBanner") {

@@ -47,8 +47,10 @@ std::optional<platform::FileChoice> FakePlatform::ShowFileDialog(
 platform::PictureLoadResult FakePlatform::LoadPicture(const std::string& path) {
   log.push_back("LoadPicture " + path);
   const auto it = pictures.find(path);
-  if (it == pictures.end()) return {std::nullopt, "cannot load"};
-  return {it->second, ""};
+  if (it == pictures.end()) return {std::nullopt, "cannot load", std::nullopt};
+  const auto dpi = pictureDotsPerInch.find(path);
+  return {it->second, "",
+          dpi == pictureDotsPerInch.end() ? std::nullopt : std::optional(dpi->second)};
 }
 
 void FakePlatform::ShowCanvas(const core::PictureCanvas& canvas) {
@@ -127,6 +129,13 @@ void FakePlatform::AppendSystemMenuEntry(std::string_view text, unsigned command
 
 void FakePlatform::SetProgramIcon() {
   log.push_back("ProgramIcon");
+}
+
+platform::PrintOutcome FakePlatform::PrintReport(const platform::PrintRequest& request) {
+  log.push_back(request.counted ? "PrintReport counted" : "PrintReport no count");
+  printed.push_back(request);
+  printedFigures.push_back(request.grains ? std::optional(request.grains->sample) : std::nullopt);
+  return printOutcome;
 }
 
 void FakePlatform::RunModalBox(const platform::DialogTemplate& dialog) {

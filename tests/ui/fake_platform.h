@@ -36,6 +36,7 @@ class FakePlatform : public platform::PlatformServices {
   void FillSwatch(platform::ControlId id, core::ColorWord color) override;
   void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
   void SetProgramIcon() override;
+  platform::PrintOutcome PrintReport(const platform::PrintRequest& request) override;
   void RunModalBox(const platform::DialogTemplate& dialog) override;
   void EndDialog(platform::DialogEnd how) override;
   std::string Utf8FromGbk(std::string_view text) override;
@@ -59,6 +60,8 @@ class FakePlatform : public platform::PlatformServices {
   std::vector<platform::FileDialogRequest> requests;
   // The pictures LoadPicture can decode, by path; every other path fails to load.
   std::map<std::string, core::PictureCanvas> pictures;
+  // The resolution a picture's file records, by path; none for the others.
+  std::map<std::string, double> pictureDotsPerInch;
   // The canvas last shown (not owned) and the state the picture area shows.
   const core::PictureCanvas* shownCanvas = nullptr;
   // Whether MovePointerTo succeeds, as it does on X11 and Windows.
@@ -69,6 +72,12 @@ class FakePlatform : public platform::PlatformServices {
   bool windowEnabled = true;
   // Timers running now, by id, with their periods.
   std::map<int, int> timers;
+
+  // Every report asked for, in order, and how the print dialog ends.
+  std::vector<platform::PrintRequest> printed;
+  // The sample figures of each request's grain analysis, read while it lived.
+  std::vector<std::optional<core::SampleFigures>> printedFigures;
+  platform::PrintOutcome printOutcome = platform::PrintOutcome::kPrinted;
 
   // The lines of `log` that start with `prefix`.
   std::vector<std::string> Calls(std::string_view prefix) const;

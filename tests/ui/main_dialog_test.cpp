@@ -221,21 +221,6 @@ TEST_F(MainDialogTest, EscEndsAsCancelWithoutAPull) {
   EXPECT_EQ(dialog.resultText, "");
 }
 
-TEST_F(MainDialogTest, PrintDoesNothing) {
-  for (const bool initialised : {false, true}) {
-    SCOPED_TRACE(initialised);
-    FakePlatform fake;
-    MainDialog subject(fake);
-    if (initialised) subject.OnInitDialog();
-    fake.log.clear();
-    const std::string status = subject.statusText;
-    subject.OnCommand(kPrintButton);
-    EXPECT_TRUE(fake.log.empty());
-    EXPECT_EQ(subject.statusText, status);
-    EXPECT_FALSE(fake.ended.has_value());
-  }
-}
-
 TEST_F(MainDialogTest, AboutAndHelpShowTheirBoxes) {
   struct Case {
     const char* name;

@@ -315,8 +315,7 @@ TEST_F(MeasureToolTest, UsageErrorsAndHelpAreInTheLanguage) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
   const ToolRun help = RunTool({"--help"}, {}, QStringLiteral("zh_CN.UTF-8"));
-  EXPECT_NE(help.out.find("--save-analysis       为每张测定的图片写出垩白分析文件（.tvr）。"),
-            std::string::npos)
+  EXPECT_NE(help.out.find("为每张测定的图片写出垩白分析文件（.tvr）。"), std::string::npos)
       << help.out;
   EXPECT_NE(help.out.find("选项："), std::string::npos);
 }

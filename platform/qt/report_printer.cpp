@@ -1,0 +1,64 @@
+#include "platform/qt/report_printer.h"
+
+#include <QFileInfo>
+#include <QPrintDialog>
+
+#include "platform/qt/code_page.h"
+#include "platform/qt/shown_text.h"
+#include "report/canvas_image.h"
+#include "report/report_document.h"
+#include "report/report_pdf.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+QColor ColourOf(core::ColorWord word) {
+  return QColor(static_cast<int>(core::Lo(word)), static_cast<int>(core::Mid(word)),
+                static_cast<int>(core::Hi(word)));
+}
+
+}  // namespace
+
+report::ReportContent ReportContentOf(const PrintRequest& request) {
+  report::ReportContent content;
+  content.programName = QStringLiteral("Tessivar");
+  content.programVersion = QStringLiteral(TESSIVAR_VERSION);
+  content.madeAt = QDateTime::currentDateTime();
+  content.pictureName = QString::fromUtf8(request.picturePath);
+  if (request.canvas != nullptr) {
+    content.pictureSize = QSize(request.canvas->Width(), request.canvas->Height());
+    content.picture = report::ImageOfCanvas(*request.canvas);
+  }
+  content.dotsPerInch = request.dotsPerInch;
+  content.analysisFile = QString::fromUtf8(request.analysisPath);
+  content.background = ColourOf(request.background);
+  content.chalk = ColourOf(request.chalk);
+  const core::ChalkSetting& thresholds = request.chalkThresholds;
+  content.chalkThresholds = QColor(thresholds.lo, thresholds.mid, thresholds.hi);
+  content.counted = request.counted;
+  if (request.counted) {
+    content.resultLine = ShownFromGbk(request.resultLine);
+    content.grains = request.grains;
+  }
+  return content;
+}
+
+void PrepareReportPrinter(QPrinter& printer, const PrintRequest& request) {
+  printer.setPageMargins(QMarginsF(report::kPageMarginMm, report::kPageMarginMm,
+                                   report::kPageMarginMm, report::kPageMarginMm),
+                         QPageLayout::Millimeter);
+  const QString name = QFileInfo(QString::fromUtf8(request.picturePath)).completeBaseName();
+  printer.setDocName(name.isEmpty() ? QStringLiteral("Tessivar") : name);
+}
+
+PrintOutcome PrintReportWithDialog(QWidget* parent, const PrintRequest& request) {
+  QPrinter printer(QPrinter::HighResolution);
+  PrepareReportPrinter(printer, request);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::kCancelled;
+  // Made after the dialog, so the report's time is when it was printed.
+  const report::ReportContent content = ReportContentOf(request);
+  return report::RenderReport(content, printer) ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
+}
+
+}  // namespace tessivar::platform::qt

@@ -1,0 +1,62 @@
+#include "report/figure_rows.h"
+
+#include "report/report_texts.h"
+
+namespace tessivar::report {
+
+using texts::Q;
+
+namespace {
+
+const QString kDash = QStringLiteral("—");
+
+}  // namespace
+
+QString Fixed3(std::optional<double> value) {
+  return value ? QString::number(*value, 'f', 3) : kDash;
+}
+
+QString Percent3(std::optional<double> value) {
+  return value ? Fixed3(value) + QStringLiteral(" %") : kDash;
+}
+
+QString LengthText(std::optional<double> pixels, std::optional<double> mm) {
+  if (!pixels) return kDash;
+  const QString inPixels = Fixed3(pixels) + ' ' + Q(texts::kPixels);
+  if (!mm) return inPixels;
+  return Fixed3(mm) + QStringLiteral(" mm") + Q("（") + inPixels + Q("）");
+}
+
+QString LeftOutText(const core::SampleFigures& figures) {
+  QString text = QStringLiteral("%1 %2，%3 %4，%5 %6")
+                     .arg(Q(texts::kEdgeObjects))
+                     .arg(figures.edgeObjects)
+                     .arg(Q(texts::kSpecks))
+                     .arg(figures.specks)
+                     .arg(Q(texts::kClusters))
+                     .arg(figures.clusters);
+  if (figures.clusters > 0) {
+    text += QStringLiteral("（%1 %2 %3）")
+                .arg(Q(texts::kAbout))
+                .arg(figures.clusterGrains)
+                .arg(Q(texts::kGrainUnit));
+  }
+  return text;
+}
+
+std::vector<FigureRow> FigureRows(const core::SampleFigures& figures) {
+  return {
+      {Q(texts::kGrains), QString::number(figures.grains)},
+      {Q(texts::kChalkyGrains), QString::number(figures.chalkyGrains)},
+      {Q(texts::kChalkyGrainRate), Percent3(figures.chalkyGrainRate)},
+      {Q(texts::kChalkSize), Percent3(figures.chalkSize)},
+      {Q(texts::kChalkinessDegree), Percent3(figures.chalkinessDegree)},
+      {Q(texts::kAreaChalkiness), Percent3(figures.areaChalkiness)},
+      {Q(texts::kMeanLength), LengthText(figures.meanLength, figures.meanLengthMm)},
+      {Q(texts::kMeanWidth), LengthText(figures.meanWidth, figures.meanWidthMm)},
+      {Q(texts::kMeanRatio), Fixed3(figures.meanRatio)},
+      {Q(texts::kLeftOut), LeftOutText(figures)},
+  };
+}
+
+}  // namespace tessivar::report

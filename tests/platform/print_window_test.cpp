@@ -1,0 +1,83 @@
+// Print on the real window: the system's print dialog (Qt's own on Linux) answered with
+// "Print to File (PDF)", and the PDF it writes read back. The pages are kept as
+// screenshots in the build folder.
+#include <QFile>
+#include <QGuiApplication>
+
+#include "tests/platform/workflow_window_fixture.h"
+#include "tests/report/pdf_tools.h"
+#include "ui/control_ids.h"
+
+namespace tessivar::platform::qt::window_testing {
+namespace {
+
+using report::testing::PdfPagesToPng;
+using report::testing::PdfText;
+using report::testing::Squeezed;
+
+class PrintWindowTest : public WorkflowWindowTest {
+ protected:
+  void SetUp() override {
+    WorkflowWindowTest::SetUp();
+    OpenPicture(QStringLiteral(TESSIVAR_SAMPLES "/single-grain.bmp"));
+  }
+  // Presses Print and answers its dialog with `pdf` (cancels it when empty); with
+  // `keepDialog`, a screenshot of the dialog named after the platform (offscreen, xcb).
+  void Print(const QString& pdf, bool keepDialog = false) {
+    answers.AnswerPrintDialog(
+        pdf, keepDialog ? QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
+                              QGuiApplication::platformName() + QStringLiteral(".png")
+                        : QString());
+    Press(ui::kPrintButton);
+  }
+};
+
+TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
+  Press(ui::kStartStatisticsButton);
+  const QString pdf = scratch.filePath(QStringLiteral("counted.pdf"));
+  Print(pdf, true);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = Squeezed(PdfText(pdf));
+  // The sample with the settings of Open picture, as the batch tool also counts it.
+  EXPECT_TRUE(text.contains(
+      Squeezed(QStringLiteral("米粒共： 14265 单位,垩白共： 1224 单位,垩白度为： 8.580%！"))))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("图片：") + QStringLiteral(TESSIVAR_SAMPLES) +
+                            QStringLiteral("/single-grain.bmp")));
+  EXPECT_TRUE(text.contains(QStringLiteral("背景颜色：R,G,B0,0,0")));
+  // The photograph's file records 150 dpi: 457 x 25.4 / 150 = 77.4 mm by
+  // 421 x 25.4 / 150 = 71.3 mm, and the grain's length in mm beside its pixels.
+  EXPECT_TRUE(text.contains(QStringLiteral("尺寸：457×421像素（77.4×71.3mm，150dpi）")));
+  EXPECT_TRUE(text.contains(QStringLiteral("粒长分布（mm）")));
+  // Open picture leaves the chalk colour white and compares with 159.
+  EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Tessivar1.0.0")));
+  EXPECT_FALSE(text.contains(QStringLiteral("未统计")));
+  // The grain-by-grain figures of the one grain, and its row in the grain table.
+  EXPECT_TRUE(text.contains(QStringLiteral("米粒数1"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("垩白粒率100.000%")));
+  EXPECT_TRUE(text.contains(QStringLiteral("逐粒数据")));
+  const QString pages =
+      QStringLiteral(TESSIVAR_SCREENSHOTS "/window-print-") + QGuiApplication::platformName();
+  EXPECT_EQ(PdfPagesToPng(pdf, pages, 80).size(), 2);
+}
+
+TEST_F(PrintWindowTest, PrintBeforeStartStatisticsSaysNoCountWasMade) {
+  const QString pdf = scratch.filePath(QStringLiteral("no-count.pdf"));
+  Print(pdf);
+  const QString text = Squeezed(PdfText(pdf));
+  EXPECT_TRUE(text.contains(QStringLiteral("未统计："))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("米粒共")));
+}
+
+TEST_F(PrintWindowTest, ACancelledDialogPrintsNothingAndSaysNothing) {
+  QStringList messages;
+  Print(QString());
+  answers.AnswerMessageBox(&messages);
+  QTest::qWait(100);
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(QDir(scratch.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+}  // namespace
+}  // namespace tessivar::platform::qt::window_testing

@@ -1,0 +1,43 @@
+// Print: the report of what the window shows. The result line and the figures go in only
+// while the window still shows the count that made them; otherwise the report says that
+// no count was made, rather than printing a stale or empty result.
+#include "core/grains/grain_analysis.h"
+#include "ui/main_dialog.h"
+#include "ui/texts.h"
+
+namespace tessivar::ui {
+
+MainDialog::ShownCount MainDialog::WhatIsShown() const {
+  return {resultText, state_.background,        state_.chalk,
+          imagePath,  state_.grainMarks.Size(), state_.chalkMarks.Size()};
+}
+
+void MainDialog::OnPrint() {
+  platform::PrintRequest request;
+  request.picturePath = imagePath;
+  // Open picture points the save name at the picture; Open file and Save at the file.
+  if (analysisPath != imagePath) request.analysisPath = analysisPath;
+  request.background = state_.background.color;
+  request.chalk = state_.chalk.color;
+  request.chalkThresholds = state_.chalk;
+  request.canvas = &canvas_;
+  request.dotsPerInch = loadedDotsPerInch_;
+  request.counted = countShown_.has_value() && *countShown_ == WhatIsShown();
+  std::optional<core::GrainAnalysis> grains;
+  if (request.counted) {
+    request.resultLine = resultText;
+    // On the picture as loaded with the settings of the count, so the figures owe
+    // nothing to the marks on screen. Without the memory the report goes without them.
+    core::GrainOptions options;
+    options.dotsPerInch = loadedDotsPerInch_;
+    grains = core::AnalyzeGrains(
+        {loadedPicture_.Pixels(), loadedPicture_.Width(), loadedPicture_.Height()},
+        state_.background, state_.tolerance, state_.chalk, options);
+    if (grains) request.grains = &*grains;
+  }
+  if (platform_.PrintReport(request) == platform::PrintOutcome::kFailed) {
+    platform_.ShowMessage(texts::kMsgPrintFailed);
+  }
+}
+
+}  // namespace tessivar::ui
