@@ -29,6 +29,9 @@ inline constexpr ControlId kResultField = 1015;
 inline constexpr ControlId kBackgroundSwatch = 1016;
 inline constexpr ControlId kChalkSwatch = 1017;
 
+// Controls this program adds to the window.
+inline constexpr ControlId kZoomBar = 1050;
+
 // Hidden fields holding the echoes of the colour settings.
 inline constexpr ControlId kBackgroundWordEcho = 1011;
 inline constexpr ControlId kChalkWordEcho = 1013;

@@ -4,6 +4,7 @@
 
 #include "ui/control_ids.h"
 #include "ui/texts.h"
+#include "ui/view_texts.h"
 
 namespace tessivar::ui {
 namespace {
@@ -91,6 +92,12 @@ constexpr std::array kMainControls = {
                     kBannerBitmapId},
 };
 
+// What this program adds to the main window, in the room the layout leaves: the zoom
+// control right of the refresh buttons.
+constexpr std::array kMainAdditions = {
+    ControlTemplate{kZoomBar, ControlKind::kZoomBar, texts::kZoomBarLabels, {374, 7, 127, 14}},
+};
+
 constexpr std::array kAboutControls = {
     ControlTemplate{kNoControlId,
                     ControlKind::kIcon,
@@ -123,12 +130,12 @@ constexpr std::array kHelpControls = {
         kNoControlId, kLabel, texts::kHelpText, {7, 7, 229, 61}, ControlStyle::kMultiLine},
 };
 
-constexpr DialogTemplate kMainWindow{kMainDialogId, texts::kMainCaption, 503,
-                                     345,           DialogFont::kSong9,  kMainControls};
+constexpr DialogTemplate kMainWindow{kMainDialogId,      texts::kMainCaption, 503,           345,
+                                     DialogFont::kSong9, kMainControls,       kMainAdditions};
 constexpr DialogTemplate kAboutBox{kAboutDialogId,     texts::kAboutCaption, 284, 129,
-                                   DialogFont::kSong9, kAboutControls};
+                                   DialogFont::kSong9, kAboutControls,       {}};
 constexpr DialogTemplate kHelpBox{kHelpDialogId,         texts::kHelpCaption, 244, 97,
-                                  DialogFont::kSystem10, kHelpControls};
+                                  DialogFont::kSystem10, kHelpControls,       {}};
 
 }  // namespace
 

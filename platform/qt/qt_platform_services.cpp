@@ -12,6 +12,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
+#include "platform/qt/picture_scroller.h"
 #include "platform/qt/swatch.h"
 
 namespace tessivar::platform::qt {
@@ -39,7 +40,7 @@ PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path) {
 }
 
 void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {
-  if (PictureArea* area = window_.Picture()) area->SetCanvas(&canvas);
+  if (PictureScroller* scroller = window_.Scroller()) scroller->ShowNewCanvas(&canvas);
 }
 
 void QtPlatformServices::CanvasChanged() {
@@ -95,8 +96,9 @@ void QtPlatformServices::SetCursorShape(CursorShape shape) {
 bool QtPlatformServices::MovePointerTo(core::PicturePoint point) {
   PictureArea* area = window_.Picture();
   if (area == nullptr) return false;
-  if (PictureScroller* scroller = window_.Scroller()) scroller->ensureVisible(point.x, point.y);
-  const QPoint target = area->mapToGlobal(QPoint(point.x, point.y));
+  // At the zoom in force: the pointer goes where a click takes the seed pixel.
+  const QPoint view = window_.Scroller()->BringPixelIntoView(QPoint(point.x, point.y));
+  const QPoint target = area->mapToGlobal(view);
   QCursor::setPos(target);
   // Some platforms (Wayland among them) do not let a program move the pointer.
   return QCursor::pos() == target;
@@ -106,7 +108,7 @@ void QtPlatformServices::ShowSeedMarker(std::optional<core::PicturePoint> point)
   PictureArea* area = window_.Picture();
   if (area == nullptr) return;
   if (point) {
-    if (PictureScroller* scroller = window_.Scroller()) scroller->ensureVisible(point->x, point->y);
+    window_.Scroller()->BringPixelIntoView(QPoint(point->x, point->y));
     area->SetSeedMarker(QPoint(point->x, point->y));
   } else {
     area->SetSeedMarker(std::nullopt);

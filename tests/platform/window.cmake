@@ -8,6 +8,7 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_answers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_file_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_zoom_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
