@@ -26,6 +26,14 @@ std::optional<PictureCanvas> PictureCanvas::FromPixels(std::int32_t width, std::
   return PictureCanvas(width, height, std::move(pixels));
 }
 
+std::optional<PictureCanvas> PictureCanvas::CopyOf(const PictureCanvas& canvas) {
+  try {
+    return PictureCanvas(canvas.width_, canvas.height_, canvas.pixels_);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
 PictureRect PictureCanvas::Interior() const {
   return {kInteriorMargin, kInteriorMargin, width_ - kInteriorMargin, height_ - kInteriorMargin};
 }

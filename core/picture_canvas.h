@@ -39,6 +39,8 @@ class PictureCanvas {
   // the memory cannot be had.
   static std::optional<PictureCanvas> Create(std::int32_t width, std::int32_t height,
                                              ColorWord fill = 0);
+  // A copy of `canvas`, or nothing when the memory cannot be had.
+  static std::optional<PictureCanvas> CopyOf(const PictureCanvas& canvas);
   // Takes over row-major pixels (top row first); nothing when the count does not match.
   static std::optional<PictureCanvas> FromPixels(std::int32_t width, std::int32_t height,
                                                  std::vector<ColorWord> pixels);

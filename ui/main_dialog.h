@@ -90,7 +90,10 @@ class MainDialog : public platform::WindowEvents {
   void ShowBanner();
 
   core::AnalysisState& State() { return state_; }
+  // The display buffer: the picture with the outline marks written into it.
   core::PictureCanvas& Canvas() { return canvas_; }
+  // The picture as it was decoded, without any mark; always the size of Canvas().
+  const core::PictureCanvas& LoadedPicture() const { return loadedPicture_; }
 
   // Bound members (GBK texts, UTF-8 paths).
   std::string resultText;
@@ -128,6 +131,7 @@ class MainDialog : public platform::WindowEvents {
   platform::PlatformServices& platform_;
   core::AnalysisState state_;
   core::PictureCanvas canvas_;
+  core::PictureCanvas loadedPicture_;
   bool seedMarkerShown_ = false;
 };
 

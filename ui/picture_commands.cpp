@@ -1,5 +1,7 @@
 // Open picture and what every new picture starts from: the reset of the analysis, the
 // default outlines and the hint timer.
+#include <optional>
+
 #include "core/color_settings.h"
 #include "ui/control_ids.h"
 #include "ui/main_dialog.h"
@@ -37,10 +39,14 @@ void MainDialog::RestartHintTimer() {
 
 bool MainDialog::LoadAndShowPicture(const std::string& path) {
   platform::PictureLoadResult load = platform_.LoadPicture(path);
-  if (!load.canvas) {
+  // The display buffer gets the marks; the picture as loaded stays beside it.
+  std::optional<core::PictureCanvas> loaded;
+  if (load.canvas) loaded = core::PictureCanvas::CopyOf(*load.canvas);
+  if (!loaded) {
     platform_.ShowMessage(std::string(texts::kMsgCannotLoadPicture) + platform_.GbkFromUtf8(path));
     return false;
   }
+  loadedPicture_ = std::move(*loaded);
   canvas_ = std::move(*load.canvas);
   // The picture area takes the new picture's size.
   platform_.ShowCanvas(canvas_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -167,8 +168,11 @@ TEST(Outlines, AllocationFailureStillDrawsAndRunsToTheEnd) {
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(limited.grainMarks.Nodes()[i], full.grainMarks.Nodes()[i]);
   }
-  // 13 pixels are never recorded; each one fails every time it is marked.
-  EXPECT_GE(outcome.failedMarks, 13u);
+  // 13 pixels are never recorded; each one fails every time it is marked. Each of the 12
+  // interior band pixels fires four marks (its three neighbours across the band and
+  // itself), 48 in all; the three recorded pixels (7, 4), (7, 3) and (7, 5) take 3, 1 and
+  // 4 of them, so 40 fail.
+  EXPECT_EQ(outcome.failedMarks, 40u);
   EXPECT_TRUE(limited.grainOutlineShown);
 }
 
@@ -225,6 +229,41 @@ TEST(OutlineScans, StripScanEqualsTheLiteralRuleOverEarlierMarks) {
   ExpectScansAgree(canvas, GrainClass{state.background, state.tolerance}, kCyanMark);
   (void)DrawGrainOutline(state, canvas);
   ExpectScansAgree(canvas, ChalkClass{state.chalk}, kWhiteMark);
+}
+
+TEST(OutlineScans, AComponentExactlyTheToleranceAwayIsBackgroundInBothScans) {
+  // Background grey 70: a band 60 away in one component is background, a band 61 away is
+  // grain. Only the grain band gets its outline, whichever side of the background and
+  // whichever component, and the strip scan (cyan is grain here) agrees with the rule.
+  const ColorWord background = MakeColorWord(70, 70, 70);
+  struct Case {
+    const char* name;
+    ColorWord at60;
+    ColorWord at61;
+  };
+  const Case cases[] = {
+      {"red above", MakeColorWord(130, 70, 70), MakeColorWord(131, 70, 70)},
+      {"green above", MakeColorWord(70, 130, 70), MakeColorWord(70, 131, 70)},
+      {"blue above", MakeColorWord(70, 70, 130), MakeColorWord(70, 70, 131)},
+      {"red below", MakeColorWord(10, 70, 70), MakeColorWord(9, 70, 70)},
+      {"blue below", MakeColorWord(70, 70, 10), MakeColorWord(70, 70, 9)},
+  };
+  // 18 x 14, the interior x in [4, 14), y in [4, 10): the band of 60 at x = 5, 6 and the
+  // band of 61 at x = 10, 11, both top to bottom; the 61 band is marked as in MarkedBand.
+  const Rows bands(14, ".....66...xx......");
+  Rows expected = bands;
+  for (std::size_t y = 3; y <= 10; ++y) expected[y][10] = expected[y][11] = 'c';
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::map<char, ColorWord> palette{{'.', background}, {'6', c.at60}, {'x', c.at61}};
+    const PictureCanvas picture = AsciiCanvas(bands, palette);
+    ExpectScansAgree(picture, GrainClass{SplitBackground(background), kTolerance}, kCyanMark);
+    AnalysisState state = ResetState();
+    state.background = SplitBackground(background);
+    PictureCanvas canvas = picture;
+    (void)DrawGrainOutline(state, canvas);
+    EXPECT_EQ(AsciiOf(canvas, palette), expected);
+  }
 }
 
 }  // namespace

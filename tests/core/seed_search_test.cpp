@@ -19,6 +19,8 @@ TEST(FindSeedPixel, ThresholdsOfBothKinds) {
       {MakeColorWord(59, 59, 59), SeedKind::kBackground, true},
       {MakeColorWord(60, 0, 0), SeedKind::kBackground, false},
       {MakeColorWord(0, 0, 60), SeedKind::kBackground, false},
+      {MakeColorWord(0, 60, 0), SeedKind::kBackground, false},
+      {MakeColorWord(255, 180, 255), SeedKind::kChalk, false},
       {MakeColorWord(181, 181, 181), SeedKind::kChalk, true},
       {MakeColorWord(180, 255, 255), SeedKind::kChalk, false},
       {MakeColorWord(255, 255, 180), SeedKind::kChalk, false},

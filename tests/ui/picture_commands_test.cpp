@@ -71,6 +71,8 @@ TEST_F(OpenPictureTest, ALoadedPictureGetsBothDefaultOutlinesAndTheHintTimer) {
   EXPECT_EQ(platform.cursor, platform::CursorShape::kArrow);
   EXPECT_TRUE(SamePixels(dialog.Canvas(), OutlinedAsOpened(TwoGrains())));
   EXPECT_EQ(platform.shownCanvas, &dialog.Canvas());
+  // Beside the marked display buffer, the picture as it was decoded.
+  EXPECT_TRUE(SamePixels(dialog.LoadedPicture(), TwoGrains()));
   // The fields show the thresholds while the chalk word stays white.
   EXPECT_EQ(platform.fields[kChalkWordEcho], "16777215");
   for (const ControlId id : {kChalkHiEcho, kChalkMidEcho, kChalkLoEcho}) {
