@@ -39,7 +39,7 @@ struct GrainOptions {
   // A grain whose chalk share reaches this fraction (0-1) is chalky.
   double chalkyShare = 0.01;
   // Dots per inch of the picture, for lengths in mm; none when unknown.
-  std::optional<double> dotsPerInch;
+  std::optional<double> dotsPerInch{};
 };
 
 // A half-open box of picture coordinates: left <= x < right, top <= y < bottom.
@@ -100,5 +100,13 @@ struct GrainAnalysis {
 std::optional<GrainAnalysis> AnalyzeGrains(PixelView picture, const BackgroundSetting& background,
                                            std::int32_t tolerance, const ChalkSetting& chalk,
                                            const GrainOptions& options = {});
+
+// The same, with the labels written into `spareLabels` when it holds enough memory (the
+// labels of an earlier analysis), which spares a batch of pictures a fresh, zeroed
+// allocation each.
+std::optional<GrainAnalysis> AnalyzeGrains(PixelView picture, const BackgroundSetting& background,
+                                           std::int32_t tolerance, const ChalkSetting& chalk,
+                                           const GrainOptions& options,
+                                           std::vector<std::uint32_t> spareLabels);
 
 }  // namespace tessivar::core
