@@ -47,9 +47,8 @@ struct GrainView {
   std::string tableCaption;
   std::vector<std::string> tableHeadings;
   std::vector<GrainTableRow> tableRows;
-  // GBK: the texts of the table's export button and the overlay switch.
+  // GBK: the text of the table's export button.
   std::string exportText;
-  std::string overlaySwitchText;
   // The command the export button reports to WindowEvents::OnCommand.
   ControlId exportCommand = kNoControlId;
 };

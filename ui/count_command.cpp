@@ -1,4 +1,5 @@
-// Start statistics: the count over the picture as shown, and its result line.
+// Start statistics: the count over the picture as shown and its result line, then the
+// grain results beside it.
 #include "core/chalk_count.h"
 #include "core/result_line.h"
 #include "ui/main_dialog.h"
@@ -9,6 +10,7 @@ namespace tessivar::ui {
 void MainDialog::OnStartStatistics() {
   state_.pickMode = core::PickMode::kIdle;
   Disarm();
+  ClearGrainResults();
   statusText = std::string(texts::kStatusCount);
   resultText = std::string(texts::kResultCounting);
   Push();
@@ -29,6 +31,10 @@ void MainDialog::OnStartStatistics() {
   }
   resultText = core::ResultLine(*count);
   Push();
+  // Beside the specified line, on the picture as loaded with the same settings.
+  EnterBusy();
+  AnalyseGrains();
+  LeaveBusy();
 }
 
 }  // namespace tessivar::ui

@@ -93,9 +93,22 @@ constexpr std::array kMainControls = {
 };
 
 // What this program adds to the main window, in the room the layout leaves: the zoom
-// control right of the refresh buttons.
+// control right of the refresh buttons, the overlay switch right of the result field,
+// the grain results line under it (over hidden controls only) and the grain table
+// button above Open picture.
 constexpr std::array kMainAdditions = {
     ControlTemplate{kZoomBar, ControlKind::kZoomBar, texts::kZoomBarLabels, {374, 7, 127, 14}},
+    ControlTemplate{kOverlaySwitch,
+                    ControlKind::kOverlaySwitch,
+                    texts::kOverlaySwitch,
+                    {464, 24, 37, 14},
+                    kTab},
+    ControlTemplate{kGrainSampleLine, kEdit, {}, {62, 41, 439, 13}, kField},
+    ControlTemplate{kGrainTableButton,
+                    kButton,
+                    texts::kButtonGrainTable,
+                    {0, 222, 42, 14},
+                    kTab | ControlStyle::kDisabled},
 };
 
 constexpr std::array kAboutControls = {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/analysis_state.h"
+#include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
 #include "file/analysis_record.h"
 #include "platform/platform_services.h"
@@ -89,6 +91,13 @@ class MainDialog : public platform::WindowEvents {
   // The status line shows the banner.
   void ShowBanner();
 
+  // The grain results: the grain table window, and its export as CSV.
+  void OnGrainTable();
+  void OnExportGrains();
+  // The grain analysis of the last count; nothing before a count or after a change of
+  // the settings.
+  const std::optional<core::GrainAnalysis>& Grains() const { return grains_; }
+
   core::AnalysisState& State() { return state_; }
   // The display buffer: the picture with the outline marks written into it.
   core::PictureCanvas& Canvas() { return canvas_; }
@@ -127,12 +136,17 @@ class MainDialog : public platform::WindowEvents {
   bool PickBackground(core::PicturePoint point);
   bool PickChalk(core::PicturePoint point);
   bool SettingsValid() const;
+  // The grain analysis of the picture as loaded with the settings in force, shown.
+  void AnalyseGrains();
+  // The grain results go: the sample line, the marks over the picture, the table.
+  void ClearGrainResults();
 
   platform::PlatformServices& platform_;
   core::AnalysisState state_;
   core::PictureCanvas canvas_;
   core::PictureCanvas loadedPicture_;
   bool seedMarkerShown_ = false;
+  std::optional<core::GrainAnalysis> grains_;
 };
 
 }  // namespace tessivar::ui

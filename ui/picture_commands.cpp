@@ -24,6 +24,7 @@ void MainDialog::ResetAnalysis() {
   // The pointer's shape is left as it is; the marks stay on screen, recorded by no list
   // and redrawn by no pass.
   core::ResetAnalysisState(state_);
+  ClearGrainResults();
   backgroundWordEcho = core::kResetBackground.color;
   backgroundEcho = {0, 0, 0};
   chalkWordEcho = core::kResetChalk.color;

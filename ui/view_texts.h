@@ -15,39 +15,31 @@ inline constexpr std::string_view kOverlaySwitch = "\xB1\xEA\xD7\xA2";
 // "颗粒表"
 inline constexpr std::string_view kButtonGrainTable = "\xBF\xC5\xC1\xA3\xB1\xED";
 
-// The sample line of the grain-by-grain analysis; the numbers go between the pieces.
-// "颗粒分析："
-inline constexpr std::string_view kSampleHead = "\xBF\xC5\xC1\xA3\xB7\xD6\xCE\xF6\xA3\xBA";
+// The sample line of the grain-by-grain analysis; the figures go between the pieces.
 // "米粒 "
 inline constexpr std::string_view kSampleGrains = "\xC3\xD7\xC1\xA3 ";
-// " 粒，垩白粒 "
-inline constexpr std::string_view kSampleGrainsUnit = " \xC1\xA3\xA3\xAC\xDB\xD1\xB0\xD7\xC1\xA3 ";
-// " 粒，垩白粒率 "
-inline constexpr std::string_view kSampleChalkyUnit = " \xC1\xA3\xA3\xAC\xDB\xD1\xB0\xD7\xC1\xA3\xC2\xCA ";
-// "%，垩白大小 "
-inline constexpr std::string_view kSampleChalkSize = "%\xA3\xAC\xDB\xD1\xB0\xD7\xB4\xF3\xD0\xA1 ";
-// "%，垩白度 "
-inline constexpr std::string_view kSampleDegree = "%\xA3\xAC\xDB\xD1\xB0\xD7\xB6\xC8 ";
-// "%"
-inline constexpr std::string_view kSampleEnd = "%";
-// "无"
+// "，垩白粒 "
+inline constexpr std::string_view kSampleChalkyGrains = "\xA3\xAC\xDB\xD1\xB0\xD7\xC1\xA3 ";
+// "，垩白粒率 "
+inline constexpr std::string_view kSampleRate = "\xA3\xAC\xDB\xD1\xB0\xD7\xC1\xA3\xC2\xCA ";
+// "，垩白大小 "
+inline constexpr std::string_view kSampleSize = "\xA3\xAC\xDB\xD1\xB0\xD7\xB4\xF3\xD0\xA1 ";
+// "，垩白度 "
+inline constexpr std::string_view kSampleDegree = "\xA3\xAC\xDB\xD1\xB0\xD7\xB6\xC8 ";
+// "无" (a figure without grains to divide by)
 inline constexpr std::string_view kSampleNone = "\xCE\xDE";
-// "。注意："
-inline constexpr std::string_view kSampleLeftOut = "\xA1\xA3\xD7\xA2\xD2\xE2\xA3\xBA";
-// " 个对象未计入（"
-inline constexpr std::string_view kSampleLeftOutUnit = " \xB8\xF6\xB6\xD4\xCF\xF3\xCE\xB4\xBC\xC6\xC8\xEB\xA3\xA8";
+// "；未计入 "
+inline constexpr std::string_view kSampleLeftOut = "\xA3\xBB\xCE\xB4\xBC\xC6\xC8\xEB ";
+// " 个："
+inline constexpr std::string_view kSampleLeftOutUnit = " \xB8\xF6\xA3\xBA";
 // "边缘 "
 inline constexpr std::string_view kSampleEdge = "\xB1\xDF\xD4\xB5 ";
-// "，碎屑 "
-inline constexpr std::string_view kSampleSpecks = "\xA3\xAC\xCB\xE9\xD0\xBC ";
-// "，粘连 "
-inline constexpr std::string_view kSampleClusters = "\xA3\xAC\xD5\xB3\xC1\xAC ";
-// " 处约 "
-inline constexpr std::string_view kSampleClusterGrains = " \xB4\xA6\xD4\xBC ";
-// " 粒"
-inline constexpr std::string_view kSampleClusterGrainsUnit = " \xC1\xA3";
-// "）"
-inline constexpr std::string_view kSampleLeftOutEnd = "\xA3\xA9";
+// "碎屑 "
+inline constexpr std::string_view kSampleSpecks = "\xCB\xE9\xD0\xBC ";
+// "粘连 "
+inline constexpr std::string_view kSampleClusters = "\xD5\xB3\xC1\xAC ";
+// "，"
+inline constexpr std::string_view kSampleSeparator = "\xA3\xAC";
 
 // Object statuses, in the overlay and the grain table.
 // "完整粒"
@@ -91,6 +83,7 @@ inline constexpr std::string_view kButtonExportGrains = "\xB5\xBC\xB3\xF6 CSV...
 // "CSV 文件 (*.csv)|*.csv|"
 inline constexpr std::string_view kFilterGrains = "CSV \xCE\xC4\xBC\xFE (*.csv)|*.csv|";
 // " 错误！不能保存颗粒表："
-inline constexpr std::string_view kMsgCannotSaveGrains = " \xB4\xED\xCE\xF3\xA3\xA1\xB2\xBB\xC4\xDC\xB1\xA3\xB4\xE6\xBF\xC5\xC1\xA3\xB1\xED\xA3\xBA";
+inline constexpr std::string_view kMsgCannotSaveGrains =
+    " \xB4\xED\xCE\xF3\xA3\xA1\xB2\xBB\xC4\xDC\xB1\xA3\xB4\xE6\xBF\xC5\xC1\xA3\xB1\xED\xA3\xBA";
 
 }  // namespace tessivar::ui::texts

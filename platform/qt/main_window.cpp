@@ -6,6 +6,7 @@
 #include <QTimerEvent>
 #include <QWindow>
 
+#include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/swatch.h"
@@ -33,6 +34,11 @@ MainWindow::MainWindow(const DialogTemplate& layout, QWidget* parent)
   setContextMenuPolicy(Qt::DefaultContextMenu);
   if (built_.pictureScroller != nullptr) {
     ConnectViewControls(*this, *built_.pictureScroller, built_.zoomBar, built_.overlaySwitch);
+    grainTable_ = new GrainTableWindow(this);
+    ConnectGrainTable(*grainTable_, *built_.pictureScroller);
+    connect(grainTable_, &GrainTableWindow::ExportRequested, this, [this](int command) {
+      if (events_ != nullptr) events_->OnCommand(command);
+    });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/qt/artwork.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/file_dialog.h"
+#include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
 #include "platform/qt/picture_scroller.h"
@@ -88,6 +89,8 @@ void QtPlatformServices::SetCursorShape(CursorShape shape) {
   // Set on the window alone: no control has a cursor of its own, so the shape holds
   // over every control, the edit fields included, until the next call.
   window_.setCursor(CursorOf(shape));
+  // The grain table is a window of its own: it takes the shape as well.
+  if (GrainTableWindow* table = window_.GrainTable()) table->setCursor(CursorOf(shape));
   // A pass runs without returning to the event loop; the new shape must reach the
   // screen before it starts.
   QGuiApplication::sync();
@@ -113,6 +116,15 @@ void QtPlatformServices::ShowSeedMarker(std::optional<core::PicturePoint> point)
   } else {
     area->SetSeedMarker(std::nullopt);
   }
+}
+
+void QtPlatformServices::ShowGrains(const GrainView& view) {
+  if (PictureArea* area = window_.Picture()) area->SetGrainOverlay(view.overlay);
+  if (GrainTableWindow* table = window_.GrainTable()) table->SetView(view);
+}
+
+void QtPlatformServices::ShowGrainTable() {
+  if (GrainTableWindow* table = window_.GrainTable()) table->Open();
 }
 
 std::optional<ControlId> QtPlatformServices::FocusedControl() {

@@ -3,6 +3,7 @@
 #include <QShortcut>
 #include <functional>
 
+#include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/zoom_bar.h"
@@ -51,6 +52,14 @@ void ConnectViewControls(QWidget& window, PictureScroller& scroller, ZoomBar* zo
     PictureArea* area = scroller.Area();
     QObject::connect(overlaySwitch, &QCheckBox::toggled, area, &PictureArea::SetOverlayShown);
   }
+}
+
+void ConnectGrainTable(GrainTableWindow& table, PictureScroller& scroller) {
+  PictureScroller* view = &scroller;
+  QObject::connect(&table, &GrainTableWindow::ObjectChosen, view, [view](int number, QRect box) {
+    view->BringIntoView(box);
+    view->Area()->SetHighlight(number);
+  });
 }
 
 }  // namespace tessivar::platform::qt

@@ -8,11 +8,15 @@
 
 namespace tessivar::platform::qt {
 
+class GrainTableWindow;
 class PictureScroller;
 class ZoomBar;
 
 // `zoomBar` and `overlaySwitch` may be null.
 void ConnectViewControls(QWidget& window, PictureScroller& scroller, ZoomBar* zoomBar,
                          QCheckBox* overlaySwitch);
+
+// Choosing a row of the grain table brings its object into view and highlights it.
+void ConnectGrainTable(GrainTableWindow& table, PictureScroller& scroller);
 
 }  // namespace tessivar::platform::qt

@@ -7,6 +7,7 @@ add_library(tessivar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grain_overlay_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grain_table_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_area.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_scroller.cpp

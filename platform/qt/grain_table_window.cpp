@@ -1,0 +1,103 @@
+#include "platform/qt/grain_table_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "platform/qt/code_page.h"
+
+namespace tessivar::platform::qt {
+namespace {
+
+// Where each row keeps its object's number and box, on its first cell.
+constexpr int kNumberRole = Qt::UserRole + 1;
+constexpr int kBoxRole = Qt::UserRole + 2;
+constexpr int kSortRole = Qt::UserRole + 3;
+
+// A cell that sorts by the figure it shows, not by its text.
+class FigureItem : public QTableWidgetItem {
+ public:
+  FigureItem(const QString& text, double key) : QTableWidgetItem(text) {
+    setData(kSortRole, key);
+    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    return data(kSortRole).toDouble() < other.data(kSortRole).toDouble();
+  }
+};
+
+QRect BoxOf(const core::ObjectBox& box) {
+  return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+}
+
+}  // namespace
+
+GrainTableWindow::GrainTableWindow(QWidget* parent)
+    : QDialog(parent, Qt::Window), table_(new QTableWidget(this)), export_(new QPushButton(this)) {
+  setModal(false);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setVisible(false);
+  table_->setSortingEnabled(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(export_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addLayout(buttons);
+  resize(620, 420);
+  connect(table_, &QTableWidget::itemSelectionChanged, this, &GrainTableWindow::ReportChosenRow);
+  connect(export_, &QPushButton::clicked, this, [this] {
+    if (exportCommand_ != kNoControlId) emit ExportRequested(exportCommand_);
+  });
+}
+
+void GrainTableWindow::SetView(const GrainView& view) {
+  const QSignalBlocker quiet(table_);
+  table_->setSortingEnabled(false);
+  table_->clear();
+  exportCommand_ = view.exportCommand;
+  setWindowTitle(FromGbk(view.tableCaption));
+  export_->setText(FromGbk(view.exportText));
+  QStringList headings;
+  for (const std::string& heading : view.tableHeadings) headings << FromGbk(heading);
+  table_->setColumnCount(static_cast<int>(headings.size()));
+  table_->setHorizontalHeaderLabels(headings);
+  table_->setRowCount(static_cast<int>(view.tableRows.size()));
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    const GrainTableRow& row = view.tableRows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(row.cells.size()) && c < table_->columnCount(); ++c) {
+      const GrainTableCell& cell = row.cells[static_cast<std::size_t>(c)];
+      auto* item = new FigureItem(FromGbk(cell.text), cell.sortKey);
+      item->setData(kNumberRole, row.number);
+      item->setData(kBoxRole, BoxOf(row.box));
+      item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter
+                                    : Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(r, c, item);
+    }
+  }
+  table_->setSortingEnabled(true);
+  table_->sortByColumn(0, Qt::AscendingOrder);
+  table_->resizeColumnsToContents();
+  if (view.tableRows.empty()) hide();
+}
+
+void GrainTableWindow::Open() {
+  if (!isVisible() && parentWidget() != nullptr) {
+    const QRect beside = parentWidget()->frameGeometry();
+    move(beside.right() + 8, beside.top());
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void GrainTableWindow::ReportChosenRow() {
+  const QList<QTableWidgetItem*> chosen = table_->selectedItems();
+  if (chosen.isEmpty()) return;
+  const QTableWidgetItem* item = chosen.front();
+  emit ObjectChosen(item->data(kNumberRole).toInt(), item->data(kBoxRole).toRect());
+}
+
+}  // namespace tessivar::platform::qt

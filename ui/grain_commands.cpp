@@ -1,0 +1,82 @@
+// The grain results of a count: the grain-by-grain analysis of the picture as loaded,
+// its sample line, the marks over the picture and the grain table with its export.
+#include <filesystem>
+#include <system_error>
+
+#include "core/grains/grain_csv.h"
+#include "file/replace_file.h"
+#include "ui/control_ids.h"
+#include "ui/grain_display.h"
+#include "ui/main_dialog.h"
+#include "ui/texts.h"
+#include "ui/view_texts.h"
+
+namespace tessivar::ui {
+namespace {
+
+using platform::FileDialogFlags;
+
+// The dialog's own overwrite prompt would ask about the name as typed, not the ".csv"
+// file really written, so the export asks itself.
+constexpr FileDialogFlags kExportFlags =
+    FileDialogFlags::kPathMustExist | FileDialogFlags::kHideReadOnly;
+
+std::filesystem::path NativePath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// "a.bmp" gives "a.grains.csv", beside the picture.
+std::string ExportNameFor(const std::string& picture) {
+  if (picture.empty()) return {};
+  const std::filesystem::path path = NativePath(picture);
+  const std::u8string name =
+      (path.parent_path() / (path.stem().u8string() + u8".grains.csv")).u8string();
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
+void MainDialog::AnalyseGrains() {
+  const core::PixelView picture{loadedPicture_.Pixels(), loadedPicture_.Width(),
+                                loadedPicture_.Height()};
+  grains_ = core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk);
+  if (!grains_) {
+    ClearGrainResults();
+    return;
+  }
+  platform_.SetText(kGrainSampleLine, SampleLine(grains_->sample));
+  platform_.ShowGrains(GrainViewOf(*grains_, kExportGrainsCommand));
+  platform_.EnableControl(kGrainTableButton, true);
+}
+
+void MainDialog::ClearGrainResults() {
+  if (!grains_) return;
+  grains_.reset();
+  platform_.SetText(kGrainSampleLine, {});
+  platform_.ShowGrains({});
+  platform_.EnableControl(kGrainTableButton, false);
+}
+
+void MainDialog::OnGrainTable() {
+  if (grains_) platform_.ShowGrainTable();
+}
+
+void MainDialog::OnExportGrains() {
+  if (!grains_) return;
+  const std::optional<platform::FileChoice> choice =
+      platform_.ShowFileDialog({platform::FileDialogKind::kSaveAs, ExportNameFor(imagePath),
+                                texts::kFilterGrains, kExportFlags});
+  if (!choice) return;
+  const std::string target = choice->extension.empty() ? choice->path + ".csv" : choice->path;
+  std::error_code error;
+  if (std::filesystem::exists(NativePath(target), error) &&
+      !platform_.AskYesNo(platform_.GbkFromUtf8(target) + std::string(texts::kAskReplaceFile))) {
+    return;
+  }
+  const std::string csv = core::GrainCsvHeader() + core::GrainCsvRows(imagePath, *grains_);
+  if (file::ReplaceFileContents(NativePath(target), csv) != file::WriteOutcome::kWritten) {
+    platform_.ShowMessage(std::string(texts::kMsgCannotSaveGrains) + platform_.GbkFromUtf8(target));
+  }
+}
+
+}  // namespace tessivar::ui
