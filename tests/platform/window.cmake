@@ -3,6 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grain_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_boxes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_picture_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
