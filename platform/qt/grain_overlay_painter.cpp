@@ -14,15 +14,14 @@ constexpr int kBoxMargin = 2;
 
 void DrawLabel(QPainter& painter, const QRect& box, const QString& text, const QColor& color) {
   const QFontMetrics metrics(painter.font());
-  const QRect bounds = metrics.boundingRect(text);
-  QPoint at = box.center() - bounds.center();
-  // Dark behind light, so the label reads on grain and background alike.
-  painter.setPen(QColor(0, 0, 0, 200));
-  for (const QPoint& offset : {QPoint(1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)}) {
-    painter.drawText(at + offset, text);
-  }
+  // On a dark badge, so the label reads on grain and background alike.
+  QRect badge(QPoint(0, 0), QSize(metrics.horizontalAdvance(text) + 4, metrics.height()));
+  badge.moveCenter(box.center());
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 210));
+  painter.drawRect(badge);
   painter.setPen(color);
-  painter.drawText(at, text);
+  painter.drawText(badge, Qt::AlignCenter, text);
 }
 
 void DrawItem(QPainter& painter, const GrainOverlayItem& item, const QRect& view) {
@@ -49,7 +48,7 @@ QColor GrainMarkColor(GrainMarkKind kind) {
     case GrainMarkKind::kChalkyGrain:
       return QColor(255, 150, 0);
     case GrainMarkKind::kLeftOut:
-      return QColor(255, 70, 70);
+      return QColor(255, 96, 96);
   }
   return Qt::white;
 }

@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/code_page.h"
 
@@ -38,6 +40,8 @@ GrainTableWindow::GrainTableWindow(QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to edit: Tab leaves the table for the export button.
+  table_->setTabKeyNavigation(false);
   table_->verticalHeader()->setVisible(false);
   table_->setSortingEnabled(true);
   auto* buttons = new QHBoxLayout;
@@ -84,13 +88,32 @@ void GrainTableWindow::SetView(const GrainView& view) {
 }
 
 void GrainTableWindow::Open() {
-  if (!isVisible() && parentWidget() != nullptr) {
-    const QRect beside = parentWidget()->frameGeometry();
-    move(beside.right() + 8, beside.top());
-  }
+  if (!isVisible() && parentWidget() != nullptr) MoveBesideParent();
   show();
   raise();
   activateWindow();
+}
+
+void GrainTableWindow::MoveBesideParent() {
+  // Right of the main window, else left of it or below it, where the screen has room,
+  // so both stay in sight; kept on the screen either way.
+  const QRect main = parentWidget()->frameGeometry();
+  const QScreen* screen = parentWidget()->screen();
+  const QRect room =
+      screen != nullptr ? screen->availableGeometry() : QRect(main.topLeft(), size());
+  const QPoint places[] = {QPoint(main.right() + 8, main.top()),
+                           QPoint(main.left() - 8 - width(), main.top()),
+                           QPoint(main.left(), main.bottom() + 8)};
+  QPoint at = places[0];
+  for (const QPoint& place : places) {
+    if (room.contains(QRect(place, size()))) {
+      at = place;
+      break;
+    }
+  }
+  at.setX(std::max(room.left(), std::min(at.x(), room.right() - width())));
+  at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - height())));
+  move(at);
 }
 
 void GrainTableWindow::ReportChosenRow() {

@@ -32,6 +32,7 @@ class GrainTableWindow : public QDialog {
 
  private:
   void ReportChosenRow();
+  void MoveBesideParent();
 
   QTableWidget* table_;
   QPushButton* export_;

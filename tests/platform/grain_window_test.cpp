@@ -51,9 +51,7 @@ class GrainWindowTest : public WorkflowWindowTest {
     WorkflowWindowTest::SetUp();
     OpenPicture(DrawSample(scratch.filePath(QStringLiteral("sample.bmp"))));
   }
-  QString Text(ControlId id) const {
-    return qobject_cast<QLineEdit*>(window.Control(id))->text();
-  }
+  QString Text(ControlId id) const { return qobject_cast<QLineEdit*>(window.Control(id))->text(); }
   std::vector<core::ColorWord> CanvasPixels() {
     return {dialog.Canvas().Pixels().begin(), dialog.Canvas().Pixels().end()};
   }
@@ -125,8 +123,9 @@ TEST_F(GrainWindowTest, TheTableSortsAndAChosenRowIsBroughtIntoViewAndHighlighte
   ASSERT_GE(last, 0);
   rows->selectRow(last);
   EXPECT_EQ(window.Picture()->Highlight(), 14);
-  const QRect shown(scroller->horizontalScrollBar()->value(), scroller->verticalScrollBar()->value(),
-                    scroller->viewport()->width(), scroller->viewport()->height());
+  const QRect shown(scroller->horizontalScrollBar()->value(),
+                    scroller->verticalScrollBar()->value(), scroller->viewport()->width(),
+                    scroller->viewport()->height());
   EXPECT_TRUE(shown.contains(QRect(1250, 820, 90, 40))) << shown.x() << "," << shown.y();
 }
 

@@ -1,47 +1,74 @@
 #!/usr/bin/env bash
-# The typical run in the real program under Xvfb, driven by real pointer and key input:
-# open a picture, pick the background and the chalk where the program put the pointer,
-# count, save. The line the window saved must equal the one tessivar-measure computes
-# for that picture and the two picked colours; the screenshot after the count stays for
-# a person to look at.
+# The typical run in the real program under Xvfb, driven by real pointer and key input,
+# on a picture larger than the window's room (so it opens fitted): open it, pick the
+# background and the chalk where the program put the pointer, count, read the grain
+# results line, open the grain table and choose a row, export the table, save. The line
+# the window saved must equal the one tessivar-measure computes for that picture and the
+# two picked colours, and the grain results must agree with the exported table (and
+# with tessivar-measure's, once it writes them). Screenshots of the fitted view with the
+# grain marks and of the grain table stay for a person to look at.
 #   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write>
+# The grain table's screenshot goes beside the PNG, as grain-table.png.
 set -euo pipefail
 exe=$1
 measure=$2
 picture=$3
 out=$4
+table_out=$(dirname "$out")/grain-table.png
 mkdir -p "$(dirname "$out")"
-rm -f "$out"
+rm -f "$out" "$table_out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$picture" "$work/rice.bmp"
-# From the picture itself: where the background seed lies (the first pixel from
-# (100, 100), x outer, with every byte at most 59; outline marks are never that dark)
-# and a pixel at least 3 pixels inside a chalky core (all bytes at least 200).
-python3 - "$work/rice.bmp" "$work" <<'PY'
+# The picture three times as large each way (each pixel a 3 x 3 block), as a 24-bit
+# BMP; from it, where the background seed lies (the first pixel from (100, 100), x
+# outer, with every byte at most 59; outline marks are never that dark), a pixel at
+# least 9 pixels inside a chalky core (all bytes at least 200), and the fitted zoom.
+python3 - "$picture" "$work" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
+work = sys.argv[2]
 offset, = struct.unpack_from("<I", data, 10)
-w, h, bpp = struct.unpack_from("<iiH", data, 18)[0], struct.unpack_from("<i", data, 22)[0], struct.unpack_from("<H", data, 28)[0]
+w, h = struct.unpack_from("<ii", data, 18)
+bpp, = struct.unpack_from("<H", data, 28)
 assert bpp == 24 and h > 0
 row = (w * 3 + 3) // 4 * 4
 def px(x, y):
     o = offset + (h - 1 - y) * row + 3 * x
-    b, g, r = data[o], data[o + 1], data[o + 2]
-    return r, g, b
-seed = next(((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
-             if max(px(x, y)) <= 59), (w // 2, h // 2))
-chalk = next((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
-             if all(min(px(x + i, y + j)) >= 200 for i in range(-3, 4) for j in range(-3, 4)))
-open(sys.argv[2] + "/background-seed", "w").write("%d %d\n" % seed)
-open(sys.argv[2] + "/chalk-target", "w").write("%d %d\n" % chalk)
+    return data[o + 2], data[o + 1], data[o]
+k = 3
+W, H = w * k, h * k
+out_row = (W * 3 + 3) // 4 * 4
+rows = []
+for y in range(H - 1, -1, -1):
+    line = bytearray()
+    for x in range(W):
+        r, g, b = px(x // k, y // k)
+        line += bytes((b, g, r))
+    rows.append(bytes(line) + b"\0" * (out_row - 3 * W))
+pixels = b"".join(rows)
+header = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+header += struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(pixels), 3937, 3937, 0, 0)
+open(work + "/rice.bmp", "wb").write(header + pixels)
+big = lambda x, y: px(x // k, y // k)
+seed = next(((x, y) for x in range(100, W - 8) for y in range(100, H - 8)
+             if max(big(x, y)) <= 59), (W // 2, H // 2))
+chalk = next((x, y) for x in range(100, W - 8, 3) for y in range(100, H - 8, 3)
+             if all(min(big(x + i, y + j)) >= 200 for i in range(-9, 10, 3) for j in range(-9, 10, 3)))
+# The room is 663 x 405 pixels; the picture opens at the zoom that fits it.
+zoom = min(663 / W, 405 / H)
+assert zoom < 1
+screen = lambda p: int((p + 0.5) * zoom)
+open(work + "/background-seed", "w").write("%d %d %d %d\n" % (seed + (screen(seed[0]), screen(seed[1]))))
+open(work + "/chalk-target", "w").write("%d %d\n" % (screen(chalk[0]), screen(chalk[1])))
 PY
 
 inner=$(cat <<'INNER'
 set -euo pipefail
+[ -n "${WORKFLOW_TRACE:-}" ] && set -x
 exe=$1
 work=$2
 out=$3
+table_out=$4
 "$exe" &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
@@ -53,12 +80,13 @@ wx=$wX wy=$wY
 ox=92 oy=86
 # Centres of the buttons: dialog units times 1.5 pixels at 96 dpi.
 press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
-# Waits for a visible window other than the main one (there is no window manager to
-# activate it), gives it the keyboard and types the answer into its name field.
+# Waits for a visible window other than those named, gives it the keyboard and types
+# the answer into its name field (there is no window manager to activate it).
 answer_dialog() {
+  local answer=$1; shift
   dialog=
   for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$main" | tail -n 1 || true)
+    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF "$(printf '%s\n' "$@")" | tail -n 1 || true)
     [ -n "$dialog" ] && break
     sleep 0.1
   done
@@ -66,27 +94,43 @@ answer_dialog() {
   sleep 0.5
   xdotool windowfocus --sync "$dialog"
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "$1"
+  xdotool type --delay 10 "$answer"
   xdotool key Return
   sleep 1
 }
 press 31 367                # Open picture
-answer_dialog "$work/rice.bmp"
+answer_dialog "$work/rice.bmp" "$main"
 xdotool windowfocus --sync "$main"
 press 124 21                # Background setting: the pointer jumps to the seed
 xdotool getmouselocation --shell > "$work/background-pointer"
 xdotool click 1; sleep 1    # the pick, where the program put the pointer
 press 371 21                # Chalk setting
 xdotool getmouselocation --shell > "$work/chalk-pointer"
-# The chalk seed is often a white outline mark; take a pixel deep in a chalky core
+# The chalk seed may lie near a core's edge; take a pixel deep in a chalky core
 # instead, as an operator would move there.
 read -r cx cy < "$work/chalk-target"
 xdotool mousemove "$((wx + ox + cx))" "$((wy + oy + cy))" click 1; sleep 1
 press 124 46                # Start statistics
 sleep 1
+# The grain results line, (62, 41) to (501, 54) dialog units, through the clipboard.
+press 400 71
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.3
+xclip -o -selection clipboard > "$work/sample-line"
+press 31 343                # Grain table
+table=$(timeout 10 xdotool search --sync --onlyvisible --name '^颗粒表$' | head -n 1)
+sleep 0.5
+# The third row: under the header, rows about 30 pixels apart.
+xdotool mousemove --window "$table" 60 95 click 1
+sleep 0.5
 import -window "$main" "$out"
+import -window "$table" "$table_out"
+# Tab goes from the table to its export button; Space presses it.
+xdotool windowfocus --sync "$table" key Tab space
+answer_dialog "$work/exported" "$main" "$table"
+xdotool windowfocus --sync "$main"
 press 31 412                # Save
-answer_dialog "$work/run"
+answer_dialog "$work/run" "$main" "$table"
 xdotool windowfocus --sync "$main" key Escape
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -95,15 +139,18 @@ done
 if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" >&2; exit 1; fi
 INNER
 )
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out"
+# Wide enough for the grain table beside the window, which opens in the middle.
+xvfb-run -a -s "-screen 0 2560x1440x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$table_out"
 
-echo "screenshot: $out"
-# On X11 the pointer lands on the seed: window origin + picture origin + seed.
+echo "screenshots: $out $table_out"
+# On X11 the pointer lands on the seed at the zoom in force: window origin + picture
+# origin + the screen pixel that shows the seed (within one screen pixel: zoomed out,
+# the program takes the neighbour whose centre lies on the seed when there is one).
 read -r wx wy < "$work/window-origin"
-read -r sx sy < "$work/background-seed"
+read -r sx sy vx vy < "$work/background-seed"
 eval "$(sed 's/^/p/' "$work/background-pointer")"
-echo "background seed ($sx, $sy); pointer at ($pX, $pY), window at ($wx, $wy)"
-dx=$((pX - wx - 92 - sx)); dy=$((pY - wy - 86 - sy))
+echo "background seed ($sx, $sy) shown at ($vx, $vy); pointer at ($pX, $pY), window at ($wx, $wy)"
+dx=$((pX - wx - 92 - vx)); dy=$((pY - wy - 86 - vy))
 if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
   echo "the pointer is not on the background seed" >&2
   exit 1
@@ -127,7 +174,12 @@ PY
 echo "picked background $background, chalk $chalk"
 mkdir "$work/measured"
 cp "$work/rice.bmp" "$work/measured/rice.bmp"
-"$measure" --background "$background" --chalk "$chalk" --save-analysis "$work/measured/rice.bmp"
+grains_option=()
+if "$measure" --help 2>&1 | grep -q -- '--grains'; then
+  grains_option=(--grains "$work/measured/grains.csv")
+fi
+"$measure" --background "$background" --chalk "$chalk" --save-analysis "${grains_option[@]}" \
+  "$work/measured/rice.bmp" > "$work/measured/report.csv"
 expected_hex=$(python3 - "$work/measured/rice.tvr" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
@@ -151,3 +203,50 @@ case "$window_line" in
   米粒共：*) ;;
   *) echo "the window did not count" >&2; exit 1 ;;
 esac
+echo "grain results: $(cat "$work/sample-line")"
+if [ ! -f "$work/exported.csv" ]; then
+  echo "the grain table exported nothing" >&2
+  exit 1
+fi
+# The figures of the line against the exported table, and against tessivar-measure's
+# report and grain table when it writes them.
+python3 - "$work/sample-line" "$work/exported.csv" "$work/measured/report.csv" \
+  "$work/measured/grains.csv" <<'PY'
+import csv, os, re, sys
+line = open(sys.argv[1], encoding="utf-8").read().strip()
+m = re.match(r"米粒 (\d+)，垩白粒 (\d+)，垩白粒率 ([\d.]+)%，垩白大小 ([\d.]+)%，"
+             r"垩白度 ([\d.]+)%(；未计入 (\d+) 个：.*)?$", line)
+if not m:
+    sys.exit("the grain results line reads: " + line)
+grains, chalky = int(m[1]), int(m[2])
+rate, size, degree = m[3], m[4], m[5]
+left_out = int(m[7] or 0)
+rows = list(csv.DictReader(open(sys.argv[2], newline="", encoding="utf-8")))
+table_grains = [r for r in rows if r["status"] == "grain"]
+checks = [
+    ("grains", grains, len(table_grains)),
+    ("chalky grains", chalky, sum(r["chalky"] == "1" for r in table_grains)),
+    ("left out", left_out, len(rows) - len(table_grains)),
+    ("chalky grain rate", rate, "%.3f" % (100 * chalky / grains)),
+]
+shares = [float(r["chalk_share"]) for r in table_grains if r["chalky"] == "1"]
+if shares:
+    # The table keeps four decimals of each share: the mean agrees to about 0.005 %.
+    checks.append(("chalk size", abs(float(size) - 100 * sum(shares) / len(shares)) < 0.01, True))
+report = next(csv.DictReader(open(sys.argv[3], newline="", encoding="utf-8")))
+names = {"grains": grains, "chalky_grains": chalky, "chalky_grain_rate": rate,
+         "chalk_size": size, "chalkiness_degree": degree}
+compared = [k for k in names if k in report]
+for k in compared:
+    checks.append(("tessivar-measure " + k, str(names[k]), report[k]))
+if os.path.exists(sys.argv[4]):
+    measured = list(csv.DictReader(open(sys.argv[4], newline="", encoding="utf-8")))
+    strip = lambda rs: [{k: v for k, v in r.items() if k != "input"} for r in rs]
+    checks.append(("grain table against tessivar-measure --grains", strip(rows), strip(measured)))
+    compared.append("--grains")
+failed = [(what, got, want) for what, got, want in checks if got != want]
+for what, got, want in failed:
+    print("%s: the window has %r, expected %r" % (what, got, want), file=sys.stderr)
+print("compared with tessivar-measure:", ", ".join(compared) or "nothing (it reports no grain figures)")
+sys.exit(1 if failed else 0)
+PY
