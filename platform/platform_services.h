@@ -23,6 +23,8 @@ namespace tessivar::platform {
 
 enum class CursorShape {
   kArrow,
+  // The busy state of a pass or the count: shown over the whole window, disabled or
+  // not, and input that arrives while it shows is dropped, never handled later.
   kWait,
   // Cursor resource 131, the monochrome pointing hand.
   kBackgroundPick,
@@ -101,7 +103,8 @@ class PlatformServices {
   // Tells the picture area that pixels of the shown canvas changed.
   virtual void CanvasChanged() = 0;
 
-  // Field texts by control id, GBK.
+  // Field texts by control id, GBK. A field is written only when its text changes, so a
+  // selection in it stays.
   virtual void SetText(ControlId id, std::string_view text) = 0;
   virtual std::string GetText(ControlId id) = 0;
 
@@ -134,8 +137,8 @@ class PlatformServices {
   virtual void StartTimer(int timerId, int periodMs) = 0;
   virtual void StopTimer(int timerId) = 0;
 
-  // Paints the swatch's interior from (1, 1) to its far edges with `color`. Nothing
-  // remembers it: a repaint of the window forced by the system shows the plain swatch.
+  // Paints the swatch's interior from (1, 1) to its far edges with `color`, with the
+  // colour's red, green and blue numbers in it; the swatch keeps the fill across repaints.
   virtual void FillSwatch(ControlId id, core::ColorWord color) = 0;
 
   // Appends a separator and an entry to the window's system menu (or the menu that

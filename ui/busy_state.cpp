@@ -17,6 +17,7 @@ void MainDialog::LeaveBusy() {
 }
 
 void MainDialog::RunOutlinePass(Outline outline) {
+  canvasMarked_ = true;
   EnterBusy();
   const core::PassOutcome outcome = outline == Outline::kGrain
                                         ? core::DrawGrainOutline(state_, canvas_)

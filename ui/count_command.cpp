@@ -1,11 +1,18 @@
 // Start statistics: the count over the picture as shown and its result line, then the
-// grain results beside it.
+// grain results beside it; a change of the settings clears both.
 #include "core/chalk_count.h"
 #include "core/result_line.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
 
 namespace tessivar::ui {
+
+void MainDialog::ClearResult() {
+  ClearGrainResults();
+  if (resultText.empty()) return;
+  resultText.clear();
+  Push();
+}
 
 void MainDialog::OnStartStatistics() {
   state_.pickMode = core::PickMode::kIdle;

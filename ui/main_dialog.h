@@ -56,7 +56,7 @@ class MainDialog : public platform::WindowEvents {
   // Switches the analysis controls together; the file, About, Help and Close buttons
   // are never switched.
   void EnableGroup(bool on);
-  // Paints a swatch's interior with `color`; a repaint of the window clears it.
+  // Paints a swatch's interior with `color` and its numbers; the fill stays across repaints.
   void FillSwatch(platform::ControlId swatch, core::ColorWord color);
 
   // Sets the arrow pointer and clears `busy`.
@@ -141,11 +141,28 @@ class MainDialog : public platform::WindowEvents {
   // The grain results go: the sample line, the marks over the picture, the table.
   void ClearGrainResults();
 
+  // Both colour settings, words and components, to tell whether a command changed them.
+  struct SettingsSnapshot {
+    core::BackgroundSetting background;
+    core::ChalkSetting chalk;
+    friend bool operator==(const SettingsSnapshot&, const SettingsSnapshot&) = default;
+  };
+  SettingsSnapshot Settings() const { return {state_.background, state_.chalk}; }
+  // A result counted under other settings belongs to none in force: it goes, and shows
+  // gone, until the next Start statistics.
+  void ClearResult();
+  // The display buffer back to the picture as loaded: no mark outlives the lists that
+  // recorded it.
+  void RestoreLoadedPicture();
+
   platform::PlatformServices& platform_;
   core::AnalysisState state_;
   core::PictureCanvas canvas_;
   core::PictureCanvas loadedPicture_;
   bool seedMarkerShown_ = false;
+  // Marks may have been written into the display buffer since the picture was loaded
+  // or last restored.
+  bool canvasMarked_ = false;
   std::optional<core::GrainAnalysis> grains_;
 };
 

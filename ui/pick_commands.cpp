@@ -1,5 +1,6 @@
 // Background setting and Chalk setting: arming a pick, pointing at a seed pixel, and the
-// click on the picture that takes the colour under the pointer's hot spot.
+// click on the picture that takes the picture's own colour under the pointer's hot spot,
+// beneath any mark.
 #include "core/color_settings.h"
 #include "core/seed_search.h"
 #include "ui/control_ids.h"
@@ -9,7 +10,9 @@
 namespace tessivar::ui {
 
 void MainDialog::PointAtSeed(core::SeedKind kind) {
-  const core::SeedPixel seed = core::FindSeedPixel(canvas_, kind);
+  // Searched beneath the marks: a white chalk outline would otherwise be the first
+  // bright pixel, and a click there would pick the mark's colour.
+  const core::SeedPixel seed = core::FindSeedPixel(loadedPicture_, kind);
   if (platform_.MovePointerTo(seed.point)) {
     Disarm();
     return;
@@ -67,7 +70,7 @@ bool MainDialog::PickBackground(core::PicturePoint point) {
   const std::uint32_t wordEcho = backgroundWordEcho;
   const ComponentEcho echo = backgroundEcho;
   state_.pickMode = core::PickMode::kIdle;
-  state_.background = core::SplitBackground(canvas_.Get(point.x, point.y));
+  state_.background = core::SplitBackground(loadedPicture_.Get(point.x, point.y));
   ShowBackground();
   if (!SettingsValid()) {
     platform_.ShowMessage(texts::kMsgPickRejected);
@@ -79,6 +82,7 @@ bool MainDialog::PickBackground(core::PicturePoint point) {
     return false;
   }
   Disarm();
+  ClearResult();
   backgroundWordEcho = state_.background.color;
   FillSwatch(kBackgroundSwatch, state_.background.color);
   platform_.EnableWindow(false);
@@ -92,7 +96,7 @@ bool MainDialog::PickChalk(core::PicturePoint point) {
   const std::uint32_t wordEcho = chalkWordEcho;
   const ComponentEcho echo = chalkEcho;
   state_.pickMode = core::PickMode::kIdle;
-  state_.chalk = core::SplitChalk(canvas_.Get(point.x, point.y));
+  state_.chalk = core::SplitChalk(loadedPicture_.Get(point.x, point.y));
   ShowChalk();
   if (!SettingsValid()) {
     platform_.ShowMessage(texts::kMsgPickRejected);
@@ -104,6 +108,7 @@ bool MainDialog::PickChalk(core::PicturePoint point) {
     return false;
   }
   Disarm();
+  ClearResult();
   FillSwatch(kChalkSwatch, state_.chalk.color);
   chalkWordEcho = state_.chalk.color;
   RunOutlinePass(Outline::kChalk);

@@ -1,5 +1,6 @@
 // Open picture and what every new picture starts from: the reset of the analysis, the
 // default outlines and the hint timer.
+#include <algorithm>
 #include <optional>
 
 #include "core/color_settings.h"
@@ -21,9 +22,11 @@ constexpr FileDialogFlags kOpenPictureFlags =
 }  // namespace
 
 void MainDialog::ResetAnalysis() {
-  // The pointer's shape is left as it is; the marks stay on screen, recorded by no list
-  // and redrawn by no pass.
+  // The pointer's shape is left as it is. The lists are emptied without restoring, so
+  // the buffer goes back to the picture as loaded: marks no list records would be
+  // counted and picked as if they were the picture.
   core::ResetAnalysisState(state_);
+  RestoreLoadedPicture();
   ClearGrainResults();
   backgroundWordEcho = core::kResetBackground.color;
   backgroundEcho = {0, 0, 0};
@@ -31,6 +34,13 @@ void MainDialog::ResetAnalysis() {
   chalkEcho = {255, 255, 255};
   Disarm();
   Push();
+}
+
+void MainDialog::RestoreLoadedPicture() {
+  if (!canvasMarked_) return;
+  std::ranges::copy(loadedPicture_.Pixels(), canvas_.Pixels().begin());
+  canvasMarked_ = false;
+  platform_.CanvasChanged();
 }
 
 void MainDialog::RestartHintTimer() {
@@ -49,6 +59,7 @@ bool MainDialog::LoadAndShowPicture(const std::string& path) {
   }
   loadedPicture_ = std::move(*loaded);
   canvas_ = std::move(*load.canvas);
+  canvasMarked_ = false;
   // The picture area takes the new picture's size.
   platform_.ShowCanvas(canvas_);
   return true;

@@ -11,6 +11,7 @@ namespace tessivar::ui {
 void MainDialog::OnRefreshBackground() {
   statusText = std::string(texts::kStatusRefreshBackground);
   Push();
+  const SettingsSnapshot before = Settings();
   (void)Pull();
   // The echoes hold bytes, so they fit the signed components.
   state_.background.hi = static_cast<std::int32_t>(backgroundEcho.hi);
@@ -18,6 +19,7 @@ void MainDialog::OnRefreshBackground() {
   state_.background.lo = static_cast<std::int32_t>(backgroundEcho.lo);
   core::ComposeBackground(state_.background);
   ShowBackground();
+  if (Settings() != before) ClearResult();
   if (!SettingsValid()) {
     platform_.ShowMessage(texts::kMsgRefreshBackgroundInvalid);
     return;
@@ -34,10 +36,12 @@ void MainDialog::OnRefreshBackground() {
 void MainDialog::OnRefreshChalk() {
   statusText = std::string(texts::kStatusRefreshChalk);
   Push();
+  const SettingsSnapshot before = Settings();
   // From the thresholds in force: right after Open picture the word turns from white
   // into 0x009F9F9F.
   core::ComposeChalk(state_.chalk);
   ShowChalk();
+  if (Settings() != before) ClearResult();
   if (!SettingsValid()) {
     platform_.ShowMessage(texts::kMsgRefreshChalkInvalid);
     return;

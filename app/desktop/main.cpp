@@ -9,9 +9,10 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // Message boxes given no caption show the program's name.
+  // Message boxes given no caption show the program's name. No display name: Qt would
+  // append it to the caption of every other window, the About and Help boxes and the
+  // file dialogs among them.
   QApplication::setApplicationName(QStringLiteral("Tessivar"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tessivar"));
   QApplication::setWindowIcon(tessivar::platform::qt::ProgramIcon());
 
   tessivar::platform::qt::MainWindow window(tessivar::ui::MainWindowTemplate());

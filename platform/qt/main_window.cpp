@@ -4,12 +4,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimerEvent>
-#include <QWindow>
 
 #include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_scroller.h"
-#include "platform/qt/swatch.h"
 #include "platform/qt/view_controls.h"
 #include "platform/qt/zoom_bar.h"
 
@@ -87,10 +85,6 @@ bool MainWindow::TimerRunning(int timerId) const {
   return it != timers_.end() && it->second.isActive();
 }
 
-void MainWindow::ForgetSwatchFills() {
-  for (Swatch* swatch : findChildren<Swatch*>()) swatch->Forget();
-}
-
 void MainWindow::reject() {
   if (events_ != nullptr) {
     events_->OnCancel();
@@ -143,21 +137,6 @@ void MainWindow::timerEvent(QTimerEvent* event) {
     }
   }
   QDialog::timerEvent(event);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!watchingExposes_ && windowHandle() != nullptr) {
-    windowHandle()->installEventFilter(this);
-    watchingExposes_ = true;
-  }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // An expose comes from the system (the window was uncovered or mapped again), never
-  // from the program's own updates; it clears the swatches as a system repaint does.
-  if (watched == windowHandle() && event->type() == QEvent::Expose) ForgetSwatchFills();
-  return QDialog::eventFilter(watched, event);
 }
 
 #ifdef Q_OS_WIN

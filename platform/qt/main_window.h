@@ -43,8 +43,6 @@ class MainWindow : public QDialog {
   void StartTimer(int timerId, int periodMs);
   void StopTimer(int timerId);
   bool TimerRunning(int timerId) const;
-  // Drops every swatch's fill, as a repaint forced by the system does.
-  void ForgetSwatchFills();
 
   // Esc and the close box reach the handlers as a cancel request.
   void reject() override;
@@ -53,8 +51,6 @@ class MainWindow : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 #endif
@@ -69,7 +65,6 @@ class MainWindow : public QDialog {
   BuiltDialog built_;
   std::vector<MenuEntry> menuEntries_;
   std::map<int, QBasicTimer> timers_;
-  bool watchingExposes_ = false;
   GrainTableWindow* grainTable_ = nullptr;
 };
 

@@ -53,12 +53,14 @@ void QtPlatformServices::CanvasChanged() {
 void QtPlatformServices::SetText(ControlId id, std::string_view text) {
   QWidget* control = window_.Control(id);
   const QString unicode = FromGbk(text);
+  // Writing the same text again would drop the operator's selection in the field, five
+  // times a second under the hint timer.
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    edit->setText(unicode);
+    if (edit->text() != unicode) edit->setText(unicode);
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-    button->setText(unicode);
+    if (button->text() != unicode) button->setText(unicode);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(unicode);
+    if (label->text() != unicode) label->setText(unicode);
   }
 }
 
@@ -91,9 +93,12 @@ void QtPlatformServices::SetCursorShape(CursorShape shape) {
   window_.setCursor(CursorOf(shape));
   // The grain table is a window of its own: it takes the shape as well.
   if (GrainTableWindow* table = window_.GrainTable()) table->setCursor(CursorOf(shape));
-  // A pass runs without returning to the event loop; the new shape must reach the
-  // screen before it starts.
-  QGuiApplication::sync();
+  // The wait pointer is the busy state: a pass or the count runs, and input is dropped.
+  if (shape == CursorShape::kWait) {
+    busy_.Enter();
+  } else {
+    busy_.Leave();
+  }
 }
 
 bool QtPlatformServices::MovePointerTo(core::PicturePoint point) {

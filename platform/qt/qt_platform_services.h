@@ -6,13 +6,14 @@
 #include <QWidget>
 
 #include "platform/platform_services.h"
+#include "platform/qt/busy_input.h"
 #include "platform/qt/main_window.h"
 
 namespace tessivar::platform::qt {
 
 class QtPlatformServices : public PlatformServices {
  public:
-  explicit QtPlatformServices(MainWindow& window) : window_(window) {}
+  explicit QtPlatformServices(MainWindow& window) : window_(window), busy_(&window) {}
 
   void ShowMessage(std::string_view text, std::optional<std::string_view> caption) override;
   bool AskYesNo(std::string_view text) override;
@@ -47,6 +48,8 @@ class QtPlatformServices : public PlatformServices {
   MainWindow& window_;
   // The control that had the focus when the window was disabled.
   QPointer<QWidget> focusBeforeDisable_;
+  // The wait pointer and the input dropped while it shows.
+  BusyInput busy_;
 };
 
 }  // namespace tessivar::platform::qt

@@ -3,6 +3,31 @@
 #include <QPainter>
 
 namespace tessivar::platform::qt {
+namespace {
+
+// The smallest text size tried before the numbers are written at whatever width.
+constexpr int kSmallestPixelSize = 7;
+
+// Black on a light fill, white on a dark one (perceived brightness, 0 to 255).
+QColor TextColourOn(const QColor& fill) {
+  const int brightness = (299 * fill.red() + 587 * fill.green() + 114 * fill.blue()) / 1000;
+  return brightness >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// A plain sans face (the dialog's Song face draws its commas like full stops), made
+// smaller until `text` fits `width`.
+QFont FittingFont(const QString& text, int width, int startPixelSize) {
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  int size = startPixelSize;
+  font.setPixelSize(size);
+  while (size > kSmallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(--size);
+  }
+  return font;
+}
+
+}  // namespace
 
 Swatch::Swatch(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -15,9 +40,9 @@ void Swatch::Fill(core::ColorWord color) {
   repaint(FillRect());
 }
 
-void Swatch::Forget() {
-  fill_.reset();
-  update();
+QString Swatch::Numbers() const {
+  if (!fill_) return {};
+  return QStringLiteral("%1,%2,%3").arg(fill_->red()).arg(fill_->green()).arg(fill_->blue());
 }
 
 QRect Swatch::FillRect() const {
@@ -29,7 +54,12 @@ void Swatch::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (!fill_) return;
   QPainter painter(this);
-  painter.fillRect(FillRect(), *fill_);
+  const QRect inside = FillRect();
+  painter.fillRect(inside, *fill_);
+  const QString numbers = Numbers();
+  painter.setFont(FittingFont(numbers, inside.width() - 2, QFontInfo(font()).pixelSize()));
+  painter.setPen(TextColourOn(*fill_));
+  painter.drawText(inside, Qt::AlignCenter, numbers);
 }
 
 }  // namespace tessivar::platform::qt

@@ -1,10 +1,11 @@
-// A colour swatch: a sunken frame whose interior the program fills. Nothing remembers
-// the fill for long: a repaint of the window that the system forces shows the plain
-// swatch again, until the next fill.
+// A colour swatch: a sunken frame whose interior the program fills, with the colour's
+// red, green and blue numbers written in it. The fill stays across repaints, as the
+// outlines do, so the colours in force are always on view.
 #pragma once
 
 #include <QColor>
 #include <QFrame>
+#include <QString>
 #include <optional>
 
 #include "core/color_word.h"
@@ -19,9 +20,9 @@ class Swatch : public QFrame {
 
   // Fills the interior from (1, 1) to its far edges with `color`.
   void Fill(core::ColorWord color);
-  // Drops the fill, as a system repaint does.
-  void Forget();
   std::optional<QColor> FillColor() const { return fill_; }
+  // The numbers written in the fill, "R,G,B"; empty before the first fill.
+  QString Numbers() const;
   // The filled part in widget coordinates.
   QRect FillRect() const;
 

@@ -13,4 +13,10 @@ if(TARGET tessivar-measure)
             $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
             ${CMAKE_BINARY_DIR}/screenshots/workflow.png)
   set_tests_properties(tessivar_desktop_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
+  # The lazy run on the real photograph: both picks where the program put the pointer.
+  add_test(NAME tessivar_desktop_lazy_workflow
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>
+            $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/single-grain.bmp
+            ${CMAKE_BINARY_DIR}/screenshots/workflow-single-grain.png lazy)
+  set_tests_properties(tessivar_desktop_lazy_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWindow>
+#include <cstdlib>
 
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/swatch.h"
 #include "tests/platform/main_window_fixture.h"
+#include "tests/platform/modal_answers.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
 
@@ -77,22 +79,66 @@ TEST_F(MainWindowTest, ThePictureAreaShowsTheCanvasColours) {
   EXPECT_EQ(shown.pixelColor(5, 6), QColor(0, 255, 255));
 }
 
-TEST_F(MainWindowTest, SwatchFillsTheInteriorFromOneOneUntilTheSystemRepaints) {
-  services.EnableControl(ui::kBackgroundSwatch, true);
-  services.FillSwatch(ui::kBackgroundSwatch, core::MakeColorWord(0x11, 0x22, 0x33));
-  auto* swatch = qobject_cast<Swatch*>(Control(ui::kBackgroundSwatch));
-  const QImage shown = swatch->grab().toImage();
-  const QRect inside = swatch->contentsRect();
-  const QColor fill(0x11, 0x22, 0x33);
-  EXPECT_EQ(shown.pixelColor(inside.left() + 1, inside.top() + 1), fill);
-  EXPECT_EQ(shown.pixelColor(inside.right(), inside.bottom()), fill);
-  EXPECT_NE(shown.pixelColor(inside.left(), inside.top() + 3), fill);
-  EXPECT_NE(shown.pixelColor(inside.left() + 3, inside.top()), fill);
+// Pixels of the swatch's fill that are far from the fill colour: the numbers written in it.
+int TextPixels(const QImage& shown, const QRect& inside, const QColor& fill) {
+  int count = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      const int distance = std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                           std::abs(c.blue() - fill.blue());
+      if (distance > 150) ++count;
+    }
+  }
+  return count;
+}
 
-  QExposeEvent expose(QRegion(window.rect()));
-  QCoreApplication::sendEvent(window.windowHandle(), &expose);
-  EXPECT_FALSE(swatch->FillColor().has_value());
-  EXPECT_NE(swatch->grab().toImage().pixelColor(inside.left() + 3, inside.top() + 3), fill);
+TEST_F(MainWindowTest, SwatchFillsTheInteriorFromOneOneWithItsNumbersAndKeepsItAcrossRepaints) {
+  struct Case {
+    const char* name;
+    ControlId id;
+    core::ColorWord color;
+    QString numbers;
+  };
+  // Red is the word's low byte.
+  const Case cases[] = {
+      {"dark background", ui::kBackgroundSwatch, core::MakeColorWord(0x11, 0x22, 0x33),
+       QStringLiteral("17,34,51")},
+      // The widest numbers in the narrower swatch.
+      {"white chalk", ui::kChalkSwatch, core::MakeColorWord(255, 255, 255),
+       QStringLiteral("255,255,255")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.EnableControl(c.id, true);
+    services.FillSwatch(c.id, c.color);
+    auto* swatch = qobject_cast<Swatch*>(Control(c.id));
+    const QColor fill(static_cast<int>(core::Lo(c.color)), static_cast<int>(core::Mid(c.color)),
+                      static_cast<int>(core::Hi(c.color)));
+    const QRect inside = swatch->contentsRect();
+    const auto expectShown = [&] {
+      const QImage shown = swatch->grab().toImage();
+      EXPECT_EQ(shown.pixelColor(inside.left() + 1, inside.top() + 1), fill);
+      EXPECT_EQ(shown.pixelColor(inside.right(), inside.bottom()), fill);
+      EXPECT_NE(shown.pixelColor(inside.left(), inside.top() + 3), fill);
+      EXPECT_NE(shown.pixelColor(inside.left() + 3, inside.top()), fill);
+      EXPECT_EQ(swatch->Numbers(), c.numbers);
+      // Written in a colour that stands out from the fill, and within it.
+      EXPECT_GT(TextPixels(shown, swatch->FillRect(), fill), 20);
+    };
+    expectShown();
+
+    // A repaint the system forces (the window uncovered) and a message box closing.
+    QExposeEvent expose(QRegion(window.rect()));
+    QCoreApplication::sendEvent(window.windowHandle(), &expose);
+    QStringList shownTexts;
+    window_testing::AnswerMessageBox(&shownTexts);
+    services.ShowMessage(ui::texts::kMsgPickRejected, std::nullopt);
+    ASSERT_EQ(shownTexts.size(), 1);
+    swatch->repaint();
+    EXPECT_EQ(swatch->FillColor(), fill);
+    expectShown();
+  }
 }
 
 TEST_F(MainWindowTest, FieldsExchangeGbkText) {

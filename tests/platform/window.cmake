@@ -1,6 +1,7 @@
 # The real window on Qt's offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(tessivar_window_tests
+  ${CMAKE_CURRENT_LIST_DIR}/busy_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grain_window_test.cpp

@@ -2,9 +2,11 @@
 // real clicks where the pointer was placed, count, save, and open the saved file again.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QStringEncoder>
 
@@ -14,6 +16,7 @@
 #include "core/seed_search.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/picture_scroller.h"
+#include "platform/qt/swatch.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
 
@@ -29,8 +32,9 @@ std::string LittleEndian(std::uint32_t value) {
   return bytes;
 }
 
-// What the core gives for the same run: the passes of Open picture, a pick of the colour
-// under each seed as the canvas then shows it, the passes after each pick and the count.
+// What the core gives for the same run: the passes of Open picture, a pick of the
+// picture's own colour under each seed found in the picture beneath the marks, the passes
+// after each pick and the count over the marked canvas.
 struct CoreRun {
   core::ColorWord background = 0;
   core::ColorWord chalk = 0;
@@ -41,17 +45,17 @@ struct CoreRun {
 CoreRun RunCore(const QString& path) {
   CoreRun run;
   run.canvas = std::move(*LoadPicture(path).canvas);
+  const core::PictureCanvas loaded = *core::PictureCanvas::CopyOf(run.canvas);
   core::AnalysisState state;
   (void)core::DrawGrainOutline(state, run.canvas);
   state.chalk.hi = state.chalk.mid = state.chalk.lo = core::kPictureOpenChalkThreshold;
   (void)core::DrawChalkOutline(state, run.canvas);
-  const core::PicturePoint dark =
-      core::FindSeedPixel(run.canvas, core::SeedKind::kBackground).point;
-  run.background = run.canvas.Get(dark.x, dark.y);
+  const core::PicturePoint dark = core::FindSeedPixel(loaded, core::SeedKind::kBackground).point;
+  run.background = loaded.Get(dark.x, dark.y);
   state.background = core::SplitBackground(run.background);
   (void)core::DrawGrainOutline(state, run.canvas);
-  const core::PicturePoint bright = core::FindSeedPixel(run.canvas, core::SeedKind::kChalk).point;
-  run.chalk = run.canvas.Get(bright.x, bright.y);
+  const core::PicturePoint bright = core::FindSeedPixel(loaded, core::SeedKind::kChalk).point;
+  run.chalk = loaded.Get(bright.x, bright.y);
   state.chalk = core::SplitChalk(run.chalk);
   (void)core::DrawChalkOutline(state, run.canvas);
   run.resultLine = core::ResultLine(*core::CountChalk(state, run.canvas));
@@ -182,6 +186,43 @@ TEST_F(TypicalRunTest, TheNextTickShowsTheHintOfTheButtonClicked) {
   EXPECT_TRUE(QTest::qWaitFor(
       [status] { return status->text() == QStringLiteral("\t\t\t\t设置垩白颜色"); }, 1000))
       << status->text().toStdString();
+}
+
+TEST_F(TypicalRunTest, TheResultStaysSelectedWhileTheHintsTickAndCanBeCopied) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  Press(ui::kStartStatisticsButton);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  const QString line = result->text();
+  ASSERT_TRUE(line.startsWith(QStringLiteral("米粒共： ")));
+  result->setFocus();
+  result->selectAll();
+  // A few ticks of the hint timer, each pushing every field.
+  const auto status = qobject_cast<QLineEdit*>(window.Control(ui::kStatusLine));
+  status->setText(QString());
+  ASSERT_TRUE(QTest::qWaitFor([status] { return !status->text().isEmpty(); }, 1000));
+  QTest::qWait(450);
+  EXPECT_EQ(result->selectedText(), line);
+  result->copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+}
+
+TEST_F(TypicalRunTest, OpenFileShowsBothSwatchesWithTheirNumbers) {
+  OpenPicture(window_testing::TwoGrainsPath());
+  PickAtPointer(ui::kBackgroundSettingButton);
+  AnswerFileDialog(scratch.filePath(QStringLiteral("two")));
+  Press(ui::kSaveButton);
+  OpenPicture(window_testing::TwoGrainsPath());
+  AnswerFileDialog(scratch.filePath(QStringLiteral("two.tvr")));
+  Press(ui::kOpenFileButton);
+  // The file dialog closing repaints the window; the fills stay. The background is the
+  // fixture's (12, 12, 12), the chalk word still the white of Open picture.
+  QCoreApplication::processEvents();
+  auto* background = qobject_cast<Swatch*>(window.Control(ui::kBackgroundSwatch));
+  auto* chalk = qobject_cast<Swatch*>(window.Control(ui::kChalkSwatch));
+  EXPECT_EQ(background->FillColor(), QColor(12, 12, 12));
+  EXPECT_EQ(background->Numbers(), QStringLiteral("12,12,12"));
+  EXPECT_EQ(chalk->FillColor(), QColor(255, 255, 255));
+  EXPECT_EQ(chalk->Numbers(), QStringLiteral("255,255,255"));
 }
 
 TEST_F(TypicalRunTest, TheFocusStaysOnTheButtonAcrossTheDisabledPass) {

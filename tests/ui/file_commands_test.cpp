@@ -197,7 +197,11 @@ TEST_F(FileCommandTest, AFileWhosePictureMovedShowsTheStoredLineOverTheOldPictur
     EXPECT_EQ(after.analysisPath, path);
     EXPECT_FALSE(after.grainShown || after.chalkShown);
     EXPECT_EQ(after.grainMarks + after.chalkMarks, 0u);
-    EXPECT_EQ(after.pixels, before.pixels);
+    // The old picture stays, as it was loaded: its outlines, no longer recorded by any
+    // list, would be counted as if they were the picture.
+    const core::PictureCanvas old = pictureBefore ? TwoGrains() : core::PictureCanvas();
+    EXPECT_EQ(after.pixels, std::vector<core::ColorWord>(old.Pixels().begin(), old.Pixels().end()));
+    EXPECT_EQ(after.pixels.size(), before.pixels.size());
     EXPECT_EQ(after.enabled, before.enabled);
     EXPECT_EQ(after.timers, before.timers);
     EXPECT_TRUE(fake.Calls("Cursor").empty());

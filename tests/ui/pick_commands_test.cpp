@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/outline_pass.h"
+#include "core/seed_search.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
@@ -204,6 +205,52 @@ TEST_F(PickTest, AnAcceptedChalkPickTakesTheColourAsThresholds) {
   EXPECT_TRUE(platform.Calls("EnableWindow").empty());
   EXPECT_EQ(platform.Calls("Cursor"), (std::vector<std::string>{"Cursor wait", "Cursor arrow"}));
   EXPECT_TRUE(dialog.State().chalkOutlineShown);
+}
+
+TEST_F(PickTest, TheChalkSeedAndThePickReadThePictureBeneathTheMarks) {
+  // 200 x 150 dark, with a grain of 100 grey holding a chalky patch: a rim of 170
+  // grey, bright enough for the outline of Open picture (thresholds 159) but not for the
+  // seed test (181), round a core of 200 grey. Open picture draws the rim's edge white.
+  core::PictureCanvas picture = *core::PictureCanvas::Create(200, 150, 0x000A0A0Au);
+  const auto fill = [&picture](int left, int top, int right, int bottom, std::uint8_t grey) {
+    for (int x = left; x < right; ++x) {
+      for (int y = top; y < bottom; ++y) picture.Set(x, y, core::MakeColorWord(grey, grey, grey));
+    }
+  };
+  fill(110, 105, 150, 140, 100);
+  fill(120, 110, 140, 130, 170);
+  fill(125, 115, 135, 125, 200);
+  const std::string patch = scratch.Path("patch.bmp");
+  platform.pictures[patch] = picture;
+  OpenPicture(patch);
+  // The trap: on the canvas as shown, the first bright pixel of the scan is a mark.
+  ASSERT_EQ(dialog.Canvas().Get(120, 110), core::kWhiteMark);
+  ASSERT_EQ(core::FindSeedPixel(dialog.Canvas(), core::SeedKind::kChalk).point,
+            (core::PicturePoint{120, 110}));
+
+  struct Case {
+    const char* name;
+    core::PicturePoint click;
+    std::uint8_t grey;
+  };
+  const Case cases[] = {
+      // The first pixel of the picture itself with every byte at least 181.
+      {"at the seed", {125, 115}, 200},
+      // A white mark on the rim: the rim's own colour, not the mark's.
+      {"on a mark", {120, 110}, 170},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.log.clear();
+    dialog.OnCommand(kChalkSettingButton);
+    EXPECT_EQ(platform.Calls("MovePointer"), std::vector<std::string>{"MovePointer 125,115"});
+    dialog.OnLeftButtonDown(c.click);
+    const core::ColorWord expected = core::MakeColorWord(c.grey, c.grey, c.grey);
+    EXPECT_EQ(dialog.State().chalk, (core::ChalkSetting{expected, c.grey, c.grey, c.grey}));
+    EXPECT_EQ(platform.swatches[kChalkSwatch], expected);
+    // The chalk outline stays: every pixel of the patch passes 170, the core passes 200.
+    EXPECT_FALSE(dialog.State().chalkMarks.Empty());
+  }
 }
 
 TEST_F(PickTest, ARejectedPickLeavesEverythingAsItWasAndStaysArmed) {

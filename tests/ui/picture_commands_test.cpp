@@ -144,7 +144,7 @@ TEST_F(OpenPictureTest, ResetBeforeTheDialogAndAgainAfterTheNewPicture) {
   EXPECT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
 }
 
-TEST_F(OpenPictureTest, ACancelledDialogStillResetsButKeepsThePictureAndItsMarksOnScreen) {
+TEST_F(OpenPictureTest, ACancelledDialogStillResetsAndKeepsThePictureWithoutItsMarks) {
   struct Case {
     const char* name;
     bool pictureBefore;
@@ -172,7 +172,10 @@ TEST_F(OpenPictureTest, ACancelledDialogStillResetsButKeepsThePictureAndItsMarks
     EXPECT_EQ(subject.statusText, texts::kStatusOpenPicture);
     EXPECT_EQ(fake.fields[kStatusLine], texts::kStatusOpenPicture);
     EXPECT_EQ(subject.resultText, "kept");
-    EXPECT_TRUE(SamePixels(subject.Canvas(), before));
+    // The marks no list records any more go with the reset: the picture as loaded stays.
+    EXPECT_TRUE(SamePixels(subject.Canvas(), c.pictureBefore ? TwoGrains() : before));
+    EXPECT_TRUE(SamePixels(subject.Canvas(), subject.LoadedPicture()));
+    EXPECT_EQ(fake.Calls("CanvasChanged").size(), c.pictureBefore ? 1u : 0u);
     EXPECT_EQ(fake.enabled, enabledBefore);
     EXPECT_EQ(fake.timers, timersBefore);
     EXPECT_TRUE(fake.Calls("LoadPicture").empty());
@@ -208,7 +211,7 @@ TEST_F(OpenPictureTest, AnUnloadablePictureIsNamedAndLeavesTheGroupEnabled) {
     EXPECT_TRUE(GroupEnabled(fake, true));
     EXPECT_EQ(subject.imagePath, broken);
     EXPECT_EQ(subject.analysisPath, broken);
-    EXPECT_TRUE(SamePixels(subject.Canvas(), before));
+    EXPECT_TRUE(SamePixels(subject.Canvas(), c.pictureBefore ? TwoGrains() : before));
     EXPECT_TRUE(fake.Calls("ShowCanvas").empty());
     EXPECT_TRUE(fake.Calls("StartTimer").empty());
     EXPECT_TRUE(fake.Calls("Cursor").empty());

@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
-# The typical run in the real program under Xvfb, driven by real pointer and key input,
-# on a picture larger than the window's room (so it opens fitted): open it, pick the
-# background and the chalk where the program put the pointer, count, read the grain
-# results line, open the grain table and choose a row, export the table, save. The line
-# the window saved must equal the one tessivar-measure computes for that picture and the
-# two picked colours, and the grain results must agree with the exported table (and
-# with tessivar-measure's, once it writes them). Screenshots of the fitted view with the
-# grain marks and of the grain table stay for a person to look at.
-#   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write>
-# The grain table's screenshot goes beside the PNG, as grain-table.png.
+# The typical run in the real program under Xvfb, driven by real pointer and key input:
+# open a picture, pick the background and the chalk where the program put the pointer,
+# count, read the grain results line, open the grain table and choose a row, export the
+# table, save. The line the window saved must equal the one tessivar-measure computes
+# for that picture and the two picked colours, and the grain results must agree with
+# the exported table (and with tessivar-measure's, once it reports them). Screenshots
+# of the view after the count, with the grain marks, and of the grain table stay for a
+# person to look at. On the way, the captions of the About and Help boxes and of the
+# file dialogs are read as the window system shows them.
+#   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write> [lazy]
+# The picture is used three times as large each way (each pixel a 3 x 3 block), so it
+# opens fitted, zoomed out. The grain table's screenshot goes beside the PNG, with
+# "-table" added to its name.
+# With "lazy" the picture is used as it is, and the chalk pick, too, is a click where
+# the program put the pointer: the saved chalk word must then be the picture's own
+# colour at the pixel that click takes (the chalk seed, the first pixel from (100, 100),
+# x outer, with every byte at least 181, or its neighbour zoomed out), and the chalk
+# degree must not be zero.
 set -euo pipefail
 exe=$1
 measure=$2
 picture=$3
 out=$4
-table_out=$(dirname "$out")/grain-table.png
+mode=${5:-move}
+table_out=${out%.png}-table.png
 mkdir -p "$(dirname "$out")"
 rm -f "$out" "$table_out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The picture three times as large each way (each pixel a 3 x 3 block), as a 24-bit
-# BMP; from it, where the background seed lies (the first pixel from (100, 100), x
-# outer, with every byte at most 59; outline marks are never that dark), a pixel at
-# least 9 pixels inside a chalky core (all bytes at least 200), and the fitted zoom.
-python3 - "$picture" "$work" <<'PY'
+scale=3
+[ "$mode" = lazy ] && scale=1
+# The picture at its scale, as a 24-bit BMP; from it, where the background seed lies
+# (the first pixel from (100, 100), x outer, with every byte at most 59), a pixel at
+# least 3 scaled pixels inside a chalky core (all bytes at least 200), the chalk seed,
+# and where each lies on screen at the zoom the picture opens with.
+python3 - "$picture" "$work" "$scale" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 work = sys.argv[2]
@@ -35,7 +46,7 @@ row = (w * 3 + 3) // 4 * 4
 def px(x, y):
     o = offset + (h - 1 - y) * row + 3 * x
     return data[o + 2], data[o + 1], data[o]
-k = 3
+k = int(sys.argv[3])
 W, H = w * k, h * k
 out_row = (W * 3 + 3) // 4 * 4
 rows = []
@@ -52,23 +63,39 @@ open(work + "/rice.bmp", "wb").write(header + pixels)
 big = lambda x, y: px(x // k, y // k)
 seed = next(((x, y) for x in range(100, W - 8) for y in range(100, H - 8)
              if max(big(x, y)) <= 59), (W // 2, H // 2))
-chalk = next((x, y) for x in range(100, W - 8, 3) for y in range(100, H - 8, 3)
-             if all(min(big(x + i, y + j)) >= 200 for i in range(-9, 10, 3) for j in range(-9, 10, 3)))
-# The room is 663 x 405 pixels; the picture opens at the zoom that fits it.
-zoom = min(663 / W, 405 / H)
-assert zoom < 1
-screen = lambda p: int((p + 0.5) * zoom)
+# (Only the run that moves there needs it; a picture without one gets its centre.)
+chalk = next(((x, y) for x in range(100, W - 8, k) for y in range(100, H - 8, k)
+              if all(min(big(x + i * k, y + j * k)) >= 200 for i in range(-3, 4) for j in range(-3, 4))),
+             (W // 2, H // 2))
+chalk_seed = next(((x, y) for x in range(100, W - 8) for y in range(100, H - 8)
+                   if min(big(x, y)) >= 181), (W // 2, H // 2))
+# The room is 663 x 405 pixels: a larger picture opens at the zoom that fits it. A
+# screen pixel takes the picture pixel under its centre; the pointer goes onto the
+# screen pixel that takes the seed, or next to it the one taking the nearest pixel.
+zoom = min(663 / W, 405 / H) if W > 663 or H > 405 else 1.0
+taken = lambda v: int((v + 0.5) // zoom)
+def screen(p):
+    around = int((p + 0.5) * zoom)
+    best = around - 1
+    for v in (around - 1, around, around + 1):
+        if taken(v) == p:
+            return v
+        if abs(taken(v) - p) <= abs(taken(best) - p):
+            best = v
+    return best
 open(work + "/background-seed", "w").write("%d %d %d %d\n" % (seed + (screen(seed[0]), screen(seed[1]))))
 open(work + "/chalk-target", "w").write("%d %d\n" % (screen(chalk[0]), screen(chalk[1])))
+chalk_taken = (taken(screen(chalk_seed[0])), taken(screen(chalk_seed[1])))
+open(work + "/chalk-seed-colour", "w").write("%d,%d,%d\n" % big(*chalk_taken))
 PY
 
 inner=$(cat <<'INNER'
 set -euo pipefail
-[ -n "${WORKFLOW_TRACE:-}" ] && set -x
 exe=$1
 work=$2
 out=$3
-table_out=$4
+mode=$4
+table_out=$5
 "$exe" &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
@@ -80,36 +107,55 @@ wx=$wX wy=$wY
 ox=92 oy=86
 # Centres of the buttons: dialog units times 1.5 pixels at 96 dpi.
 press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
-# Waits for a visible window other than those named, gives it the keyboard and types
-# the answer into its name field (there is no window manager to activate it).
-answer_dialog() {
-  local answer=$1; shift
+table=
+# Waits for a visible window other than the main one and the grain table (there is no
+# window manager to activate it).
+other_window() {
   dialog=
   for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF "$(printf '%s\n' "$@")" | tail -n 1 || true)
+    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF -e "$main" -e "${table:-none}" | tail -n 1 || true)
     [ -n "$dialog" ] && break
     sleep 0.1
   done
   [ -n "$dialog" ] || { echo "no dialog came up" >&2; exit 1; }
   sleep 0.5
+  # Its caption as the window system has it, one per line.
+  xdotool getwindowname "$dialog" >> "$work/captions"
+}
+# Opens a box with the button at ($1, $2) and closes it with Enter on its OK button.
+open_box() {
+  press "$1" "$2"
+  other_window
+  xdotool windowfocus --sync "$dialog" key Return
+  sleep 0.5
+  xdotool windowfocus --sync "$main"
+}
+# Gives the next dialog the keyboard and types the answer into its name field.
+answer_dialog() {
+  other_window
   xdotool windowfocus --sync "$dialog"
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "$answer"
+  xdotool type --delay 10 "$1"
   xdotool key Return
   sleep 1
 }
+open_box 31 457             # About
+open_box 31 480             # Help
 press 31 367                # Open picture
-answer_dialog "$work/rice.bmp" "$main"
+answer_dialog "$work/rice.bmp"
 xdotool windowfocus --sync "$main"
 press 124 21                # Background setting: the pointer jumps to the seed
 xdotool getmouselocation --shell > "$work/background-pointer"
 xdotool click 1; sleep 1    # the pick, where the program put the pointer
 press 371 21                # Chalk setting
 xdotool getmouselocation --shell > "$work/chalk-pointer"
-# The chalk seed may lie near a core's edge; take a pixel deep in a chalky core
-# instead, as an operator would move there.
-read -r cx cy < "$work/chalk-target"
-xdotool mousemove "$((wx + ox + cx))" "$((wy + oy + cy))" click 1; sleep 1
+if [ "$mode" = lazy ]; then
+  xdotool click 1; sleep 1  # the pick, where the program put the pointer
+else
+  # A pixel deep in a chalky core, as an operator would move there.
+  read -r cx cy < "$work/chalk-target"
+  xdotool mousemove "$((wx + ox + cx))" "$((wy + oy + cy))" click 1; sleep 1
+fi
 press 124 46                # Start statistics
 sleep 1
 # The grain results line, (62, 41) to (501, 54) dialog units, through the clipboard.
@@ -127,10 +173,10 @@ import -window "$main" "$out"
 import -window "$table" "$table_out"
 # Tab goes from the table to its export button; Space presses it.
 xdotool windowfocus --sync "$table" key Tab space
-answer_dialog "$work/exported" "$main" "$table"
+answer_dialog "$work/exported"
 xdotool windowfocus --sync "$main"
 press 31 412                # Save
-answer_dialog "$work/run" "$main" "$table"
+answer_dialog "$work/run"
 xdotool windowfocus --sync "$main" key Escape
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -140,12 +186,12 @@ if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" 
 INNER
 )
 # Wide enough for the grain table beside the window, which opens in the middle.
-xvfb-run -a -s "-screen 0 2560x1440x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$table_out"
+xvfb-run -a -s "-screen 0 2560x1440x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$mode" \
+  "$table_out"
 
 echo "screenshots: $out $table_out"
 # On X11 the pointer lands on the seed at the zoom in force: window origin + picture
-# origin + the screen pixel that shows the seed (within one screen pixel: zoomed out,
-# the program takes the neighbour whose centre lies on the seed when there is one).
+# origin + the screen pixel that takes the seed.
 read -r wx wy < "$work/window-origin"
 read -r sx sy vx vy < "$work/background-seed"
 eval "$(sed 's/^/p/' "$work/background-pointer")"
@@ -156,6 +202,18 @@ if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
   exit 1
 fi
 echo "pointer after Chalk setting: $(tr '\n' ' ' < "$work/chalk-pointer")"
+# About, Help, then the open and save dialogs: the captions alone, nothing after them.
+mapfile -t captions < "$work/captions"
+echo "captions: ${captions[*]}"
+if [ "${captions[0]}" != "关于..." ] || [ "${captions[1]}" != "帮助" ]; then
+  echo "the About and Help boxes are captioned '${captions[0]}' and '${captions[1]}'" >&2
+  exit 1
+fi
+for caption in "${captions[@]:2}"; do
+  case "$caption" in
+    *Tessivar*) echo "a file dialog is captioned '$caption'" >&2; exit 1 ;;
+  esac
+done
 if [ ! -f "$work/run.tvr" ]; then
   echo "the window saved no analysis file" >&2
   exit 1
@@ -172,6 +230,10 @@ print(rgb(bg), rgb(ch), line.hex() or "-")
 PY
 )
 echo "picked background $background, chalk $chalk"
+if [ "$mode" = lazy ] && [ "$chalk" != "$(cat "$work/chalk-seed-colour")" ]; then
+  echo "the chalk pick at the seed took $chalk, the picture has $(cat "$work/chalk-seed-colour") there" >&2
+  exit 1
+fi
 mkdir "$work/measured"
 cp "$work/rice.bmp" "$work/measured/rice.bmp"
 grains_option=()
@@ -203,6 +265,9 @@ case "$window_line" in
   米粒共：*) ;;
   *) echo "the window did not count" >&2; exit 1 ;;
 esac
+case "$window_line" in
+  *"垩白度为： 0.000%"*) echo "the window found no chalk" >&2; exit 1 ;;
+esac
 echo "grain results: $(cat "$work/sample-line")"
 if [ ! -f "$work/exported.csv" ]; then
   echo "the grain table exported nothing" >&2
@@ -214,12 +279,14 @@ python3 - "$work/sample-line" "$work/exported.csv" "$work/measured/report.csv" \
   "$work/measured/grains.csv" <<'PY'
 import csv, os, re, sys
 line = open(sys.argv[1], encoding="utf-8").read().strip()
-m = re.match(r"米粒 (\d+)，垩白粒 (\d+)，垩白粒率 ([\d.]+)%，垩白大小 ([\d.]+)%，"
-             r"垩白度 ([\d.]+)%(；未计入 (\d+) 个：.*)?$", line)
+# A figure without grains to divide by reads "无".
+figure = r"([\d.]+%|无)"
+m = re.match(r"米粒 (\d+)，垩白粒 (\d+)，垩白粒率 " + figure + "，垩白大小 " + figure +
+             "，垩白度 " + figure + r"(；未计入 (\d+) 个：.*)?$", line)
 if not m:
     sys.exit("the grain results line reads: " + line)
 grains, chalky = int(m[1]), int(m[2])
-rate, size, degree = m[3], m[4], m[5]
+rate, size, degree = (f.rstrip("%") for f in (m[3], m[4], m[5]))
 left_out = int(m[7] or 0)
 rows = list(csv.DictReader(open(sys.argv[2], newline="", encoding="utf-8")))
 table_grains = [r for r in rows if r["status"] == "grain"]
@@ -227,7 +294,7 @@ checks = [
     ("grains", grains, len(table_grains)),
     ("chalky grains", chalky, sum(r["chalky"] == "1" for r in table_grains)),
     ("left out", left_out, len(rows) - len(table_grains)),
-    ("chalky grain rate", rate, "%.3f" % (100 * chalky / grains)),
+    ("chalky grain rate", rate, "%.3f" % (100 * chalky / grains) if grains else "无"),
 ]
 shares = [float(r["chalk_share"]) for r in table_grains if r["chalky"] == "1"]
 if shares:
