@@ -43,6 +43,9 @@ GrainTableWindow::GrainTableWindow(QWidget* parent)
   // Nothing to edit: Tab leaves the table for the export button.
   table_->setTabKeyNavigation(false);
   table_->verticalHeader()->setVisible(false);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  // One line of text a row, so a screenful holds many grains.
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setSortingEnabled(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -50,7 +53,7 @@ GrainTableWindow::GrainTableWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addLayout(buttons);
-  resize(620, 420);
+  resize(700, 460);
   connect(table_, &QTableWidget::itemSelectionChanged, this, &GrainTableWindow::ReportChosenRow);
   connect(export_, &QPushButton::clicked, this, [this] {
     if (exportCommand_ != kNoControlId) emit ExportRequested(exportCommand_);

@@ -166,8 +166,8 @@ xclip -o -selection clipboard > "$work/sample-line"
 press 31 343                # Grain table
 table=$(timeout 10 xdotool search --sync --onlyvisible --name '^颗粒表$' | head -n 1)
 sleep 0.5
-# The third row: under the header, rows about 30 pixels apart.
-xdotool mousemove --window "$table" 60 95 click 1
+# The third row: under the header, rows about 21 pixels apart.
+xdotool mousemove --window "$table" 60 80 click 1
 sleep 0.5
 import -window "$main" "$out"
 import -window "$table" "$table_out"
