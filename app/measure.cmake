@@ -5,11 +5,15 @@ set(_measure ${CMAKE_CURRENT_LIST_DIR}/measure)
 add_library(tessivar_measure STATIC
   ${_measure}/annotation.cpp
   ${_measure}/batch_run.cpp
+  ${_measure}/byte_names.cpp
   ${_measure}/command_line.cpp
+  ${_measure}/exit_guard.cpp
+  ${_measure}/input_files.cpp
   ${_measure}/measure_input.cpp
   ${_measure}/measure_sequence.cpp
   ${_measure}/progress_display.cpp
-  ${_measure}/report.cpp)
+  ${_measure}/report.cpp
+  ${_measure}/worker_threads.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
                       tessivar::file tessivar::core Qt6::Core Qt6::Gui)

@@ -43,21 +43,38 @@ WriteOutcome WriteRecord(const std::filesystem::path& path, const AnalysisRecord
   return ReplaceFileContents(path, *bytes);
 }
 
+// The file at `path` opened for reading, or -1 when it is no regular file. The type is
+// checked before the open, so a FIFO or a device is never opened (a FIFO would block,
+// a device could be changed by it), and again on the open file in case the entry was
+// swapped in between.
+int OpenRegularFile(const std::filesystem::path& path) {
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 std::optional<AnalysisRecord> ReadRecord(const std::filesystem::path& path) {
-  // Read and write access, so a file that cannot be written is refused; O_NONBLOCK
-  // keeps a FIFO from blocking the open and has no effect on a regular file.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  // Reading only: a read-only file, or one on a read-only medium, opens as any other.
+  const int fd = OpenRegularFile(path);
   if (fd < 0) {
     return kCannotOpen;
   }
-  struct stat info {};
   // No well-formed record is longer than the buffer, so the file's own size never
   // decides how much memory is taken.
   std::array<char, kMaxRecordBytes> buffer{};
-  ssize_t length = -1;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    length = ReadUpTo(fd, buffer);
-  }
+  const ssize_t length = ReadUpTo(fd, buffer);
   ::close(fd);
   if (length < 0) {
     return kCannotOpen;

@@ -15,15 +15,17 @@ inline constexpr std::nullopt_t kCannotOpen = std::nullopt;
 
 // Saves `record` at `path`, replacing any earlier file only once the new one is
 // complete on disk. kCannotCreate when the file cannot be created there; kWriteFailed
-// when writing fails afterwards or a string is longer than kMaxStringBytes. On failure
-// an earlier file is untouched.
+// when writing fails afterwards or a string is longer than kMaxStringBytes; kLinkRefused
+// for a path through another user's symbolic link. How links, owners and folders that
+// take no new file are handled: ReplaceFileContents.
 WriteOutcome WriteAnalysisFile(const std::filesystem::path& path, const AnalysisRecord& record);
 
-// The record stored at `path`, or kCannotOpen (std::nullopt) when the file cannot be
-// opened for reading and writing (so a read-only file is refused), is not a regular
-// file, cannot be read, declares a string of 512 bytes or more, or ends before the
-// lengths it declares. Strings are cut at their first zero byte; the words are
-// returned as stored, untested.
+// The record stored at `path`, or kCannotOpen (std::nullopt) when the file is not a
+// regular file (checked before it is opened, so a FIFO or device is never opened),
+// cannot be opened for reading or cannot be read, declares a string of 512 bytes or
+// more, or ends before the lengths it declares. Opened for reading only, so a read-only
+// file opens. Strings are cut at their first zero byte; the words are returned as
+// stored, untested.
 std::optional<AnalysisRecord> ReadAnalysisFile(const std::filesystem::path& path);
 
 }  // namespace tessivar::file

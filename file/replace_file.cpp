@@ -8,12 +8,27 @@
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <system_error>
+
+#include "file/trusted_path.h"
 
 namespace tessivar::file {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 // A file created for this save only; removed again unless it was renamed into place.
 class TempFile {
@@ -30,8 +45,8 @@ class TempFile {
     }
   }
 
-  // Creates a new file next to `target`; false if the folder takes no new file.
-  bool Create(const fs::path& target) {
+  // Creates a new file next to `target`: 0, or the errno of why the folder takes none.
+  int Create(const fs::path& target) {
     static std::atomic<unsigned> serial{0};
     // A short prefix of the target's name keeps the temporary name within the
     // file-name limit even for a long target name.
@@ -44,41 +59,42 @@ class TempFile {
       if (fd >= 0) {
         fd_ = fd;
         path_ = std::move(candidate);
-        return true;
+        return 0;
       }
       if (errno != EEXIST) {
-        return false;
+        return errno;
       }
     }
-    return false;
+    return EEXIST;
   }
 
-  bool WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno == EINTR) {
-        continue;
-      }
-      if (written <= 0) {
-        return false;
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+  // The earlier file's owner and group where this user may give them (root may; an
+  // ordinary user may keep a group of their own), then its mode, which a change of
+  // owner could have stripped of set-id bits.
+  bool TakeOwnerAndMode(const struct stat& earlier) {
+    if (::fchown(fd_, earlier.st_uid, earlier.st_gid) != 0) {
+      (void)::fchown(fd_, static_cast<uid_t>(-1), earlier.st_gid);
     }
-    return true;
+    return ::fchmod(fd_, earlier.st_mode & 07777) == 0;
   }
 
-  bool SetMode(mode_t mode) { return ::fchmod(fd_, mode) == 0; }
+  bool Write(std::string_view bytes) { return WriteAll(fd_, bytes); }
 
-  // Flushes the bytes to disk, closes the file and renames it to `target`.
-  bool Commit(const fs::path& target) {
+  // Flushes the bytes to disk and closes the file; false when either fails.
+  bool Flush() {
     const bool flushed = ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!flushed || !closed || ::rename(path_.c_str(), target.c_str()) != 0) {
-      return false;
+    return flushed && closed;
+  }
+
+  // Renames the flushed file to `target`: 0, or the errno of the failed rename.
+  int RenameTo(const fs::path& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) {
+      return errno;
     }
     path_.clear();
-    return true;
+    return 0;
   }
 
  private:
@@ -86,27 +102,19 @@ class TempFile {
   fs::path path_;
 };
 
-// The file a save really writes: the end of a chain of symbolic links, so the link
-// itself is kept rather than replaced by the rename.
-fs::path ResolvedTarget(const fs::path& target) {
-  std::error_code error;
-  if (!fs::is_symlink(fs::symlink_status(target, error))) {
-    return target;
-  }
-  fs::path resolved = fs::canonical(target, error);
-  return error ? target : resolved;
-}
-
 enum class TargetCheck { kAbsent, kWritable, kRefused };
 
+bool Forbidden(int error) {
+  return error == EACCES || error == EPERM;
+}
+
 // Whether the existing target could be overwritten in place, as creating it with
-// truncation would require; its permission bits go to `mode`.
-TargetCheck CheckTarget(const fs::path& target, mode_t& mode) {
-  struct stat info {};
-  if (::stat(target.c_str(), &info) != 0) {
+// truncation would require; its owner and mode go to `earlier`.
+TargetCheck CheckTarget(const fs::path& target, struct stat& earlier) {
+  if (::stat(target.c_str(), &earlier) != 0) {
     return errno == ENOENT ? TargetCheck::kAbsent : TargetCheck::kRefused;
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!S_ISREG(earlier.st_mode)) {
     return TargetCheck::kRefused;
   }
   const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -114,8 +122,27 @@ TargetCheck CheckTarget(const fs::path& target, mode_t& mode) {
     return TargetCheck::kRefused;
   }
   ::close(fd);
-  mode = info.st_mode & 07777;
   return TargetCheck::kWritable;
+}
+
+// The fallback for a folder that takes no new file: the target itself, checked to be
+// the regular file examined before, written from its start, cut to length and flushed.
+WriteOutcome WriteInPlace(const fs::path& target, const struct stat& earlier,
+                          std::string_view bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) {
+    return WriteOutcome::kCannotCreate;
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != earlier.st_dev ||
+      opened.st_ino != earlier.st_ino) {
+    ::close(fd);
+    return WriteOutcome::kCannotCreate;
+  }
+  const bool written = WriteAll(fd, bytes) &&
+                       ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  return written && closed ? WriteOutcome::kWritten : WriteOutcome::kWriteFailed;
 }
 
 // Makes the rename itself durable; the new file is in place either way, so a failure
@@ -132,22 +159,34 @@ void FlushFolder(const fs::path& target) {
 }  // namespace
 
 WriteOutcome ReplaceFileContents(const fs::path& requested, std::string_view bytes) {
-  const fs::path target = ResolvedTarget(requested);
-  if (!target.has_filename()) {
+  if (!requested.has_filename()) {
     return WriteOutcome::kCannotCreate;
   }
-  mode_t mode = 0;
-  const TargetCheck check = CheckTarget(target, mode);
-  if (check == TargetCheck::kRefused) {
+  const std::optional<fs::path> resolved = ResolveTrustedPath(requested);
+  if (!resolved) {
+    return WriteOutcome::kLinkRefused;
+  }
+  const fs::path& target = *resolved;
+  struct stat earlier {};
+  const TargetCheck check = CheckTarget(target, earlier);
+  if (check == TargetCheck::kRefused || !target.has_filename()) {
     return WriteOutcome::kCannotCreate;
   }
+  // Where the folder refuses the new file (no write permission) or refuses replacing
+  // the target with it (a shared sticky folder and another user's file), the target
+  // itself is written, if it may be.
+  const bool mayWriteInPlace = check == TargetCheck::kWritable;
   TempFile temp;
-  if (!temp.Create(target)) {
-    return WriteOutcome::kCannotCreate;
+  if (const int error = temp.Create(target); error != 0) {
+    return mayWriteInPlace && Forbidden(error) ? WriteInPlace(target, earlier, bytes)
+                                               : WriteOutcome::kCannotCreate;
   }
-  if ((check == TargetCheck::kWritable && !temp.SetMode(mode)) || !temp.WriteAll(bytes) ||
-      !temp.Commit(target)) {
+  if ((mayWriteInPlace && !temp.TakeOwnerAndMode(earlier)) || !temp.Write(bytes) || !temp.Flush()) {
     return WriteOutcome::kWriteFailed;
+  }
+  if (const int error = temp.RenameTo(target); error != 0) {
+    return mayWriteInPlace && Forbidden(error) ? WriteInPlace(target, earlier, bytes)
+                                               : WriteOutcome::kWriteFailed;
   }
   FlushFolder(target);
   return WriteOutcome::kWritten;

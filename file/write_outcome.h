@@ -11,6 +11,9 @@ enum class [[nodiscard]] WriteOutcome{
     // Writing failed after the file had been created (disk full, input error, a record
     // the format cannot hold); any earlier file is untouched and nothing is left behind.
     kWriteFailed,
+    // The path goes through a symbolic link that another user planted (owned neither by
+    // this user nor by the owner of its folder); nothing was written.
+    kLinkRefused,
 };
 
 }  // namespace tessivar::file

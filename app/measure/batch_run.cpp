@@ -51,16 +51,20 @@ void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<
 }  // namespace
 
 std::size_t RunBatch(const QStringList& inputs, int jobs, const MeasureOptions& options,
-                     const ResultSink& onResult, const ProgressSink& onProgress) {
+                     const ResultSink& onResult, const ProgressSink& onProgress,
+                     const BatchThreads& threads) {
   const auto total = static_cast<std::size_t>(inputs.size());
   Shared shared;
   shared.results.resize(total);
   std::atomic<qsizetype> next = 0;
-  std::vector<std::jthread> workers;
-  const auto threads = std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(inputs.size(), 1));
-  for (qsizetype t = 0; t < threads; ++t) {
-    workers.emplace_back([&] { Work(inputs, options, next, shared); });
+  const auto wanted = std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(inputs.size(), 1));
+  const StartedWorkers workers = StartWorkers(
+      static_cast<int>(wanted), [&] { Work(inputs, options, next, shared); }, threads.start);
+  if (!workers.refusal.empty() && threads.onShortfall) {
+    threads.onShortfall(static_cast<int>(workers.threads.size()), static_cast<int>(wanted),
+                        workers.refusal);
   }
+  if (workers.threads.empty()) Work(inputs, options, next, shared);
   std::size_t failed = 0;
   std::size_t emitted = 0;
   std::size_t reported = 0;

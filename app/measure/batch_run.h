@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "app/measure/measure_input.h"
+#include "app/measure/worker_threads.h"
 
 namespace tessivar::measure {
 
@@ -15,9 +17,19 @@ using ResultSink = std::function<void(std::size_t index, const InputResult& resu
 // and the input that was just finished.
 using ProgressSink = std::function<void(std::size_t done, std::size_t total, const QString&)>;
 
-// Measures every input with up to `jobs` of them in flight (at least one). Returns the
-// number of inputs that failed.
+// How RunBatch starts its threads, and whom it tells when the system refused some.
+struct BatchThreads {
+  ThreadStarter start = StartThread;
+  // Called on the calling thread: threads running, threads wanted, the system's reason.
+  std::function<void(int started, int wanted, const std::string& reason)> onShortfall{};
+};
+
+// Measures every input with up to `jobs` of them in flight (at least one). When the
+// system refuses threads, the run goes on with those started; with none, the calling
+// thread measures every input itself and reports them afterwards. Returns the number
+// of inputs that failed.
 std::size_t RunBatch(const QStringList& inputs, int jobs, const MeasureOptions& options,
-                     const ResultSink& onResult, const ProgressSink& onProgress);
+                     const ResultSink& onResult, const ProgressSink& onProgress,
+                     const BatchThreads& threads = {});
 
 }  // namespace tessivar::measure

@@ -1,12 +1,18 @@
 // tessivar-measure: measures a folder of rice pictures, or re-measures saved analysis
 // files, with the same core and exactly the results the window would show.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include "app/measure/batch_run.h"
+#include "app/measure/byte_names.h"
 #include "app/measure/command_line.h"
+#include "app/measure/exit_guard.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
 
@@ -26,23 +32,54 @@ int UsageError(const QString& error) {
   return kExitUsage;
 }
 
+// Writes one output row whole, at once, and never while the exit guard ends the
+// process; a closed pipe ends it as SIGPIPE would have (the guard ignores the signal).
+void PrintRow(const std::string& row) {
+  bool closed = false;
+  {
+    const tessivar::measure::UninterruptedSection section;
+    std::string_view rest = row;
+    while (!rest.empty()) {
+      const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        closed = errno == EPIPE;
+        break;
+      }
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+  if (closed) tessivar::measure::EndProcessBy(SIGPIPE);
+}
+
+void NoteShortfall(int started, int wanted, const std::string& reason) {
+  std::fprintf(stderr,
+               "tessivar-measure: %d of %d threads could be started (%s); going on with %s.\n",
+               started, wanted, reason.c_str(), started == 0 ? "the main thread alone" : "those");
+}
+
 int Measure(const tessivar::measure::CommandLine& line) {
   using namespace tessivar::measure;
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
     return UsageError("--annotate: cannot create the folder \"" + *line.options.annotateDir + "\"");
   }
+  if (const std::string error = InstallExitGuard(); !error.empty()) {
+    std::fprintf(stderr, "tessivar-measure: cannot start a thread: %s\n", error.c_str());
+    return kExitUsage;
+  }
   const bool csv = line.format == OutputFormat::kCsv;
-  if (csv) Print(CsvHeader());
+  // The header goes out before any picture is read, so a run ended early still has it.
+  if (csv) PrintRow(CsvHeader());
   ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
   const std::size_t failed = RunBatch(
       line.inputs, line.jobs, line.options,
       [&](std::size_t, const InputResult& result) {
-        Print(csv ? CsvRow(result) : TextLine(result));
-        std::fflush(stdout);
+        PrintRow(csv ? CsvRow(result) : TextLine(result));
       },
       [&](std::size_t done, std::size_t total, const QString& name) {
         progress.Update(done, total, name);
-      });
+      },
+      {.onShortfall = NoteShortfall});
   return failed == 0 ? 0 : 1;
 }
 
@@ -54,7 +91,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const tessivar::measure::CommandLine line =
-      tessivar::measure::ParseCommandLine(QCoreApplication::arguments(), cores);
+      tessivar::measure::ParseCommandLine(tessivar::measure::ArgumentsFromBytes(argc, argv), cores);
   switch (line.action) {
     case Action::kHelp:
       Print(line.help.toStdString() + (line.help.endsWith('\n') ? "" : "\n"));

@@ -1,11 +1,12 @@
 #include "app/measure/measure_input.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 #include "app/measure/annotation.h"
+#include "app/measure/byte_names.h"
+#include "app/measure/exit_guard.h"
+#include "app/measure/input_files.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
@@ -18,10 +19,6 @@ namespace {
 
 QString WindowText(std::string_view gbk) {
   return platform::qt::FromGbk(gbk);
-}
-
-std::filesystem::path NativePath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 QString FailureText(MeasureFailure failure) {
@@ -38,19 +35,45 @@ QString FailureText(MeasureFailure failure) {
   return {};
 }
 
-// What Save would write right after Start statistics.
+QString NotSavedReason(file::WriteOutcome outcome, const QString& target) {
+  if (outcome == file::WriteOutcome::kLinkRefused) {
+    return QStringLiteral(
+               "The analysis file \"%1\" was not written: the path goes through a symbolic link "
+               "owned by another user.")
+        .arg(target);
+  }
+  return QStringLiteral("Cannot write the analysis file \"%1\".").arg(target);
+}
+
+// What Save would write right after Start statistics; empty, or why it was not written.
 QString SaveAnalysis(const QString& picture, const Measurement& measurement,
                      const std::string& resultLine) {
-  const file::AnalysisRecord record{
-      .backgroundWord = measurement.backgroundWord,
-      .chalkWord = measurement.chalkWord,
-      .picturePath = platform::qt::PathToFileBytes(QFileInfo(picture).absoluteFilePath()),
-      .resultLine = resultLine};
-  const std::string bytes = QFile::encodeName(picture).toStdString();
-  const std::string target = file::SavePathFor(bytes, file::FileExtension(bytes));
-  if (file::WriteAnalysisFile(target, record) == file::WriteOutcome::kWritten) return {};
-  return QStringLiteral("Cannot write the analysis file \"%1\".")
-      .arg(QFile::decodeName(QByteArray::fromStdString(target)));
+  const std::string bytes = NameBytes(picture);
+  const std::string targetBytes = file::SavePathFor(bytes, file::FileExtension(bytes));
+  const QString target = NameFromBytes(targetBytes);
+  const QString absolute = AbsoluteName(picture);
+  if (!QtCanOpenByName(absolute)) {
+    return QStringLiteral(
+               "The analysis file \"%1\" was not written: the picture's path is not UTF-8, "
+               "and an analysis file stores paths as GB18030 text.")
+        .arg(target);
+  }
+  const file::AnalysisRecord record{.backgroundWord = measurement.backgroundWord,
+                                    .chalkWord = measurement.chalkWord,
+                                    .picturePath = platform::qt::PathToFileBytes(absolute),
+                                    .resultLine = resultLine};
+  if (record.picturePath.size() > file::kMaxStringBytes) {
+    return QStringLiteral(
+               "The analysis file \"%1\" was not written: the picture's path is too long for "
+               "it (%2 bytes, at most %3).")
+        .arg(target)
+        .arg(record.picturePath.size())
+        .arg(file::kMaxStringBytes);
+  }
+  // A signal now waits until the temporary file is renamed or removed.
+  const UninterruptedSection section;
+  const file::WriteOutcome outcome = file::WriteAnalysisFile(targetBytes, record);
+  return outcome == file::WriteOutcome::kWritten ? QString() : NotSavedReason(outcome, target);
 }
 
 // The stored picture and words of an analysis file, or the reason it cannot be used.
@@ -77,7 +100,7 @@ OpenedFile OpenAnalysisFile(const QString& input) {
     opened.record.reset();
     return opened;
   }
-  opened.picture = *picture;
+  opened.picture = StoredPicturePath(input, *picture);
   return opened;
 }
 
@@ -100,14 +123,13 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   }
   // The canvas at the count is worth seeing also when the input failed there.
   if (options.annotateDir) {
+    const UninterruptedSection section;
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
     if (result.error.isEmpty()) result.error = error;
   }
-  if (!result.error.isEmpty()) {
-    result.count.reset();
-    result.resultLine.clear();
-  }
+  // An output that could not be written leaves the measurement as it was: the counts
+  // stay, beside the reason.
 }
 
 }  // namespace
@@ -117,7 +139,7 @@ bool IsAnalysisFileName(const QString& input) {
 }
 
 QString AnnotationPath(const QString& dir, const QString& input) {
-  return QDir(dir).filePath(QFileInfo(input).fileName() + QStringLiteral(".png"));
+  return QDir(dir).filePath(PortableName(QFileInfo(input).fileName()) + QStringLiteral(".png"));
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
@@ -127,7 +149,7 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
   const bool isPicture = !IsAnalysisFileName(input);
   OpenedFile opened;
   if (isPicture) {
-    result.picture = QFileInfo(input).absoluteFilePath();
+    result.picture = AbsoluteName(input);
   } else {
     opened = OpenAnalysisFile(input);
     if (!opened.record) {
@@ -135,9 +157,11 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
       return result;
     }
     result.picture = opened.picture;
+    result.error = NotRegularFileReason(result.picture);
+    if (!result.error.isEmpty()) return result;
   }
-  platform::qt::PictureLoad load = platform::qt::LoadPicture(
-      result.picture, spare ? std::move(*spare) : std::vector<core::ColorWord>{});
+  platform::qt::PictureLoad load =
+      LoadNamedPicture(result.picture, spare ? std::move(*spare) : std::vector<core::ColorWord>{});
   if (!load.canvas) {
     result.error = load.error;
     return result;

@@ -32,7 +32,8 @@ struct InputResult {
 // True when `input` names an analysis file: it ends in ".tvr", in any case.
 bool IsAnalysisFileName(const QString& input);
 
-// The annotation file of `input` inside `dir`: the input's file name plus ".png".
+// The annotation file of `input` inside `dir`: the input's file name plus ".png", each
+// byte of it that is not UTF-8 written as %HH.
 QString AnnotationPath(const QString& dir, const QString& input);
 
 // Measures one input; never throws, every failure is a reason in the result. With

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "app/measure/byte_names.h"
+
 namespace tessivar::measure {
 
 ProgressDisplay::ProgressDisplay(std::FILE* stream, std::size_t inputs)
@@ -14,7 +16,7 @@ ProgressDisplay::~ProgressDisplay() {
 
 void ProgressDisplay::Update(std::size_t done, std::size_t total, const QString& name) {
   if (!enabled_) return;
-  std::fprintf(stream_, "\r\x1b[K[%zu/%zu] %s", done, total, name.toUtf8().constData());
+  std::fprintf(stream_, "\r\x1b[K[%zu/%zu] %s", done, total, TerminalText(name).c_str());
   std::fflush(stream_);
 }
 

@@ -16,7 +16,7 @@ class ProgressDisplay {
   ProgressDisplay& operator=(const ProgressDisplay&) = delete;
 
   bool Enabled() const { return enabled_; }
-  // Redraws the line: "[done/total] name".
+  // Redraws the line: "[done/total] name", the name made safe for the terminal.
   void Update(std::size_t done, std::size_t total, const QString& name);
 
  private:

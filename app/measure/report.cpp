@@ -1,5 +1,6 @@
 #include "app/measure/report.h"
 
+#include "app/measure/byte_names.h"
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
 
@@ -20,8 +21,9 @@ std::string CsvHeader() {
 }
 
 std::string CsvRow(const InputResult& result) {
-  std::string row = CsvField(platform::qt::ToUtf8(result.input)) + ',' +
-                    CsvField(platform::qt::ToUtf8(result.picture)) + ',';
+  // Names as the system spells them, so a name that is not UTF-8 still matches its file.
+  std::string row =
+      CsvField(NameBytes(result.input)) + ',' + CsvField(NameBytes(result.picture)) + ',';
   if (result.count) {
     row += std::to_string(result.count->grainPixels) + ',' +
            std::to_string(result.count->chalkPixels) + ',' +
@@ -35,9 +37,11 @@ std::string CsvRow(const InputResult& result) {
 }
 
 std::string TextLine(const InputResult& result) {
-  const std::string detail = result.error.isEmpty() ? platform::qt::GbkToUtf8(result.resultLine)
-                                                    : platform::qt::ToUtf8(result.error);
-  return platform::qt::ToUtf8(result.input) + '\t' + detail + '\n';
+  std::string line = TerminalText(result.input) + '\t';
+  if (result.count) line += platform::qt::GbkToUtf8(result.resultLine);
+  if (result.count && !result.error.isEmpty()) line += '\t';
+  if (!result.error.isEmpty()) line += TerminalText(result.error);
+  return line + '\n';
 }
 
 }  // namespace tessivar::measure

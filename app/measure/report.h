@@ -20,7 +20,9 @@ std::string CsvHeader();
 // One record, CRLF-terminated; empty counts and the reason for a failed input.
 std::string CsvRow(const InputResult& result);
 
-// The input's name, a tab and the result line in UTF-8 (or the reason), and LF.
+// The input's name, a tab and the result line in UTF-8 (or the reason; both, split by a
+// tab, when the input was measured but an output could not be written), and LF. Made
+// safe for a terminal: control characters and bytes that are not UTF-8 appear escaped.
 std::string TextLine(const InputResult& result);
 
 }  // namespace tessivar::measure

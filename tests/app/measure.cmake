@@ -2,6 +2,11 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui)
 set(_measure_tests ${CMAKE_CURRENT_LIST_DIR}/measure)
 add_executable(tessivar_measure_tests
   ${_measure_tests}/picture_files.cpp
+  ${_measure_tests}/tool_process.cpp
+  ${_measure_tests}/byte_names_test.cpp
+  ${_measure_tests}/hostile_files_test.cpp
+  ${_measure_tests}/interruption_test.cpp
+  ${_measure_tests}/worker_threads_test.cpp
   ${_measure_tests}/measure_sequence_test.cpp
   ${_measure_tests}/report_test.cpp
   ${_measure_tests}/measure_input_test.cpp

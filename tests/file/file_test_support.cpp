@@ -1,8 +1,10 @@
 #include "file_test_support.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,6 +144,29 @@ WriteProtection::~WriteProtection() {
     std::error_code ignored;
     fs::permissions(path_, before_, ignored);
   }
+}
+
+int RunUnprivileged(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child < 0) {
+    return -1;
+  }
+  if (child == 0) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) {
+      ::_exit(126);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 125) {
+    return -1;
+  }
+  return WEXITSTATUS(status);
+}
+
+bool GiveToOtherUser(const fs::path& path) {
+  return ::lchown(path.c_str(), kOtherUser, kOtherUser) == 0;
 }
 
 }  // namespace tessivar::file::testing

@@ -1,7 +1,10 @@
 // Scratch folders, raw file bytes and fixtures for the analysis file tests.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,5 +78,18 @@ class WriteProtection {
   std::unique_ptr<ImmutableGuard> immutable_;
   std::string reason_;
 };
+
+// A user id no account of the machine has: files given to it belong to "another user".
+inline constexpr uid_t kOtherUser = 64977;
+
+// Runs `body` in a child process and gives back what it returns (0 to 125), or -1 when
+// the child ended otherwise. When this process is root, the child first becomes
+// kOtherUser (group kOtherUser, no supplementary groups), so permission bits bind it;
+// otherwise it keeps this process's user.
+int RunUnprivileged(const std::function<int()>& body);
+
+// Gives `path` (a link itself, not what it points to) to kOtherUser. False when this
+// process may not (only root may).
+bool GiveToOtherUser(const std::filesystem::path& path);
 
 }  // namespace tessivar::file::testing

@@ -1,7 +1,11 @@
 // Files that ReadAnalysisFile refuses as CannotOpen, and the damage it tolerates.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -85,9 +89,17 @@ TEST(ReadAnalysisFile, WhatIsNoRegularFileIsRefused) {
   WriteFileBytes(folder / "known.tvr", HexFixtureBytes("known_record.hex"));
   fs::create_directory(folder / "folder.tvr");
   ASSERT_EQ(::mkfifo((folder / "fifo.tvr").c_str(), 0600), 0);
-  const fs::path paths[] = {
-      folder / "missing.tvr",         folder / "folder.tvr", folder / "no-such-folder" / "a.tvr",
-      folder / "known.tvr" / "a.tvr", folder / "fifo.tvr",   ""};
+  // /dev/zero reads as any number of zero bytes, which would decode as an empty record.
+  fs::create_symlink("/dev/zero", folder / "zero.tvr");
+  const fs::path paths[] = {folder / "missing.tvr",
+                            folder / "folder.tvr",
+                            folder / "no-such-folder" / "a.tvr",
+                            folder / "known.tvr" / "a.tvr",
+                            folder / "fifo.tvr",
+                            "/dev/zero",
+                            folder / "zero.tvr",
+                            "/dev/null",
+                            ""};
   for (const fs::path& path : paths) {
     SCOPED_TRACE(path.string());
     EXPECT_EQ(ReadAnalysisFile(path), kCannotOpen);
@@ -95,17 +107,40 @@ TEST(ReadAnalysisFile, WhatIsNoRegularFileIsRefused) {
   EXPECT_EQ(ReadAnalysisFile(folder / "known.tvr"), KnownRecord());
 }
 
-// The file is opened for reading and writing, so one that cannot be written is refused.
-TEST(ReadAnalysisFile, AFileThatCannotBeWrittenIsRefused) {
+// A writer opening a FIFO waits until a reader opens it, so the writer still waiting
+// after the read shows that the FIFO was never opened (an open would have released it,
+// and a reader without the check would have waited for its data).
+TEST(ReadAnalysisFile, AFifoIsRefusedWithoutBeingOpened) {
+  TempFolder folder;
+  const fs::path fifo = folder / "fifo.tvr";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    ::_exit(fd >= 0 ? 0 : 1);
+  }
+  EXPECT_EQ(ReadAnalysisFile(fifo), kCannotOpen);
+  ::usleep(200'000);
+  int status = 0;
+  EXPECT_EQ(::waitpid(writer, &status, WNOHANG), 0) << "the writer was let through";
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, &status, 0);
+}
+
+// Opened for reading only, so a file that cannot be written (read-only, immutable or on
+// a read-only medium) still opens.
+TEST(ReadAnalysisFile, AFileThatCannotBeWrittenOpens) {
   TempFolder folder;
   const fs::path path = folder / "locked.tvr";
   WriteFileBytes(path, HexFixtureBytes("known_record.hex"));
-  ASSERT_EQ(ReadAnalysisFile(path), KnownRecord());
+  ::chmod(path.c_str(), 0444);
   testing::WriteProtection protection(path);
   if (!protection.Reason().empty()) {
     GTEST_SKIP() << protection.Reason();
   }
-  EXPECT_EQ(ReadAnalysisFile(path), kCannotOpen);
+  ASSERT_LT(::open(path.c_str(), O_RDWR | O_CLOEXEC), 0) << "the file is still writable";
+  EXPECT_EQ(ReadAnalysisFile(path), KnownRecord());
 }
 
 }  // namespace

@@ -116,7 +116,9 @@ TEST(SaveFailure, AWriteProtectedFileIsNotReplaced) {
   EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"a.tvr"});
 }
 
-TEST(SaveFailure, AWriteProtectedFolderTakesNoSave) {
+// The folder takes no new file, but its existing file may be written: that one is
+// written in place, and nothing new appears beside it.
+TEST(SaveFailure, AWriteProtectedFolderTakesNoNewFile) {
   TempFolder folder;
   const fs::path inner = folder / "inner";
   fs::create_directory(inner);
@@ -125,9 +127,9 @@ TEST(SaveFailure, AWriteProtectedFolderTakesNoSave) {
   if (!protection.Reason().empty()) {
     GTEST_SKIP() << protection.Reason();
   }
-  EXPECT_EQ(WriteAnalysisFile(inner / "a.tvr", KnownRecord()), WriteOutcome::kCannotCreate);
   EXPECT_EQ(WriteAnalysisFile(inner / "new.tvr", KnownRecord()), WriteOutcome::kCannotCreate);
-  EXPECT_EQ(ReadFileBytes(inner / "a.tvr"), kEarlier);
+  EXPECT_EQ(WriteAnalysisFile(inner / "a.tvr", KnownRecord()), WriteOutcome::kWritten);
+  EXPECT_EQ(ReadAnalysisFile(inner / "a.tvr"), KnownRecord());
   EXPECT_EQ(FolderEntries(inner), std::vector<std::string>{"a.tvr"});
 }
 

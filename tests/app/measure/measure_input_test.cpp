@@ -145,13 +145,18 @@ TEST_F(MeasureInputTest, FailuresGiveTheReasonAndWriteNoAnalysisFile) {
   EXPECT_EQ(noPicture.picture, gone);
 }
 
-TEST_F(MeasureInputTest, AnalysisFileThatCannotBeWrittenFailsTheInput) {
+// The measurement stands; only the analysis file is missing, and the reason says so.
+TEST_F(MeasureInputTest, AnalysisFileThatCannotBeWrittenFailsTheInputButKeepsTheCounts) {
   const QString path = Picture(QStringLiteral("blocked.bmp"), 2);
   // A folder where the analysis file should go cannot be replaced by a file.
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("blocked.tvr")));
   const InputResult got = MeasureInput(path, {.saveAnalysis = true});
   EXPECT_TRUE(got.error.contains(QStringLiteral("blocked.tvr"))) << got.error.toStdString();
-  EXPECT_FALSE(got.count);
+  const InputResult plain = MeasureInput(path, {});
+  ASSERT_TRUE(plain.count);
+  ASSERT_TRUE(got.count);
+  EXPECT_EQ(got.count->grainPixels, plain.count->grainPixels);
+  EXPECT_EQ(got.count->chalkPixels, plain.count->chalkPixels);
 }
 
 }  // namespace

@@ -51,6 +51,31 @@ TEST(ProgressDisplay, ShowsOnATerminalForSeveralInputs) {
   close(controller);
 }
 
+// A name's escape sequences would retitle or clear the terminal the line is drawn on.
+TEST(ProgressDisplay, ControlCharactersInNamesAreShownEscaped) {
+  int controller = -1, terminal = -1;
+  if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) {
+    GTEST_SKIP() << "no pseudo-terminal available";
+  }
+  std::FILE* stream = fdopen(terminal, "w");
+  ASSERT_NE(stream, nullptr);
+  {
+    ProgressDisplay several(stream, 2);
+    several.Update(1, 2, QStringLiteral("a\x1b]0;owned\x07\x1b[2J.bmp"));
+  }
+  std::fflush(stream);
+  usleep(20000);
+  fcntl(controller, F_SETFL, O_NONBLOCK);
+  const std::string shown = Drain(controller);
+  EXPECT_NE(shown.find("[1/2] a\\x1b]0;owned\\x07\\x1b[2J.bmp"), std::string::npos) << shown;
+  // Only the display's own "erase line" sequences remain.
+  EXPECT_EQ(shown.find('\x07'), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("\x1b]"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("\x1b[2J"), std::string::npos) << shown;
+  std::fclose(stream);
+  close(controller);
+}
+
 TEST(ProgressDisplay, SilentWhenNotATerminal) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
