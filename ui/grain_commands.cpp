@@ -44,6 +44,8 @@ void MainDialog::AnalyseGrains() {
     ClearGrainResults();
     return;
   }
+  // The marks are boxes: the label map (four bytes a pixel) is not kept.
+  std::vector<std::uint32_t>().swap(grains_->labels);
   platform_.SetText(kGrainSampleLine, SampleLine(grains_->sample));
   platform_.ShowGrains(GrainViewOf(*grains_, kExportGrainsCommand));
   platform_.EnableControl(kGrainTableButton, true);
