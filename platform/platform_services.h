@@ -77,6 +77,8 @@ struct PictureLoadResult {
   std::optional<core::PictureCanvas> canvas;
   // Why loading failed, GBK; empty on success.
   std::string error;
+  // The resolution the file records, when it records one.
+  std::optional<double> dotsPerInch{};
 };
 
 enum class DialogEnd { kOk, kCancel };

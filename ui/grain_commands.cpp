@@ -39,7 +39,10 @@ std::string ExportNameFor(const std::string& picture) {
 void MainDialog::AnalyseGrains() {
   const core::PixelView picture{loadedPicture_.Pixels(), loadedPicture_.Width(),
                                 loadedPicture_.Height()};
-  grains_ = core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk);
+  core::GrainOptions options;
+  options.dotsPerInch = loadedDotsPerInch_;
+  grains_ =
+      core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk, options);
   if (!grains_) {
     ClearGrainResults();
     return;

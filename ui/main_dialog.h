@@ -163,6 +163,8 @@ class MainDialog : public platform::WindowEvents {
   // Marks may have been written into the display buffer since the picture was loaded
   // or last restored.
   bool canvasMarked_ = false;
+  // The resolution the picture's file records, for the grain lengths in mm.
+  std::optional<double> loadedDotsPerInch_;
   std::optional<core::GrainAnalysis> grains_;
 };
 

@@ -58,6 +58,7 @@ bool MainDialog::LoadAndShowPicture(const std::string& path) {
     return false;
   }
   loadedPicture_ = std::move(*loaded);
+  loadedDotsPerInch_ = load.dotsPerInch;
   canvas_ = std::move(*load.canvas);
   canvasMarked_ = false;
   // The picture area takes the new picture's size.

@@ -48,7 +48,7 @@ platform::PictureLoadResult FakePlatform::LoadPicture(const std::string& path) {
   log.push_back("LoadPicture " + path);
   const auto it = pictures.find(path);
   if (it == pictures.end()) return {std::nullopt, "cannot load"};
-  return {it->second, ""};
+  return {it->second, "", pictureDotsPerInch};
 }
 
 void FakePlatform::ShowCanvas(const core::PictureCanvas& canvas) {

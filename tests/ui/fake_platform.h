@@ -61,6 +61,8 @@ class FakePlatform : public platform::PlatformServices {
   std::vector<platform::FileDialogRequest> requests;
   // The pictures LoadPicture can decode, by path; every other path fails to load.
   std::map<std::string, core::PictureCanvas> pictures;
+  // The resolution every picture it decodes records.
+  std::optional<double> pictureDotsPerInch;
   // The canvas last shown (not owned) and the state the picture area shows.
   const core::PictureCanvas* shownCanvas = nullptr;
   // Whether MovePointerTo succeeds, as it does on X11 and Windows.

@@ -103,6 +103,21 @@ TEST_F(GrainResultsTest, ACountShowsTheSampleFiguresTheMarksAndEnablesTheTable) 
   EXPECT_TRUE(platform.grainTableShown);
 }
 
+TEST_F(GrainResultsTest, LengthsAreInMmWhereThePictureRecordsItsResolution) {
+  // 254 dots per inch: ten pixels a millimetre.
+  platform.pictureDotsPerInch = 254.0;
+  OpenPicture(picturePath);
+  Count();
+  const platform::GrainTableRow& grain = platform.grains.tableRows[0];
+  EXPECT_EQ(grain.cells[7].text, "0.60");
+  EXPECT_EQ(grain.cells[8].text, "0.50");
+  // The next picture records none.
+  platform.pictureDotsPerInch.reset();
+  OpenPicture(picturePath);
+  Count();
+  EXPECT_EQ(platform.grains.tableRows[0].cells[7].text, "");
+}
+
 TEST_F(GrainResultsTest, TheFiguresComeFromThePictureAsLoadedWhateverTheCanvasHolds) {
   Count();
   const core::SampleFigures first = dialog.Grains()->sample;
