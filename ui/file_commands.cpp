@@ -7,6 +7,7 @@
 #include "core/color_settings.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
+#include "file/stored_picture_path.h"
 #include "ui/control_ids.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
@@ -27,6 +28,11 @@ std::filesystem::path NativePath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
 bool Exists(const std::string& utf8) {
   std::error_code error;
   return std::filesystem::exists(NativePath(utf8), error);
@@ -39,7 +45,10 @@ void MainDialog::TakeRecord(const file::AnalysisRecord& record, const std::strin
   state_.background.color = record.backgroundWord;
   state_.chalk.color = record.chalkWord;
   // Bytes that are no GB18030 path are kept as they are; loading them then fails by name.
-  imagePath = platform_.PathFromFileBytes(record.picturePath).value_or(record.picturePath);
+  const std::string stored =
+      platform_.PathFromFileBytes(record.picturePath).value_or(record.picturePath);
+  // A relative path means the picture beside the analysis file, as for the batch tool.
+  imagePath = Utf8Path(file::StoredPicturePath(NativePath(path), NativePath(stored)));
   analysisPath = path;
   resultText = record.resultLine;
   // Only the words' echoes: the components stay at their reset values for now.

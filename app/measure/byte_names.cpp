@@ -154,13 +154,6 @@ QString AbsoluteName(const QString& name) {
   return QDir::cleanPath(NameFromBytes(folder) + u'/' + name);
 }
 
-QString FolderOfName(const QString& name) {
-  const qsizetype slash = name.lastIndexOf(u'/');
-  if (slash < 0) return QStringLiteral(".");
-  if (slash == 0) return QStringLiteral("/");
-  return name.left(slash);
-}
-
 QString PortableName(const QString& name) {
   QString portable;
   portable.reserve(name.size());

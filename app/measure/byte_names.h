@@ -28,9 +28,6 @@ bool QtCanOpenByName(const QString& name);
 // byte kept (Qt's absoluteFilePath would lose the undecodable ones).
 QString AbsoluteName(const QString& name);
 
-// The folder part of `name` ("." when there is none).
-QString FolderOfName(const QString& name);
-
 // `name` with each undecodable byte written as %HH (upper-case hex), for a file the
 // tool names after it through Qt, which could not write the byte itself.
 QString PortableName(const QString& name);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/measure/byte_names.h"
+#include "file/stored_picture_path.h"
 
 namespace tessivar::measure {
 namespace {
@@ -65,8 +66,9 @@ platform::qt::PictureLoad LoadNamedPicture(const QString& name,
 }
 
 QString StoredPicturePath(const QString& analysisFile, const QString& stored) {
-  if (stored.isEmpty() || stored.startsWith(u'/')) return stored;
-  return AbsoluteName(FolderOfName(AbsoluteName(analysisFile)) + u'/' + stored);
+  // The analysis file is made absolute first, so a relative stored path comes out absolute.
+  return NameFromBytes(
+      file::StoredPicturePath(NativePath(AbsoluteName(analysisFile)), NativePath(stored)).native());
 }
 
 }  // namespace tessivar::measure

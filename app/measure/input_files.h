@@ -24,9 +24,9 @@ QString NotRegularFileReason(const QString& name);
 // loader's message then names the file as given.
 platform::qt::PictureLoad LoadNamedPicture(const QString& name, std::vector<core::ColorWord> spare);
 
-// The picture an analysis file at `analysisFile` means by `stored`: a relative path is
-// taken from the analysis file's folder (as its user expects, not from wherever the
-// tool runs), and the result is absolute.
+// The picture an analysis file at `analysisFile` means by `stored`, by the rule of
+// file/stored_picture_path.h: a relative path is taken from the analysis file's folder
+// (not from wherever the tool runs), and the result is absolute.
 QString StoredPicturePath(const QString& analysisFile, const QString& stored);
 
 }  // namespace tessivar::measure

@@ -86,5 +86,30 @@ TEST(CountChalk, EqualsTheClassifiersOverTheInterior) {
   }
 }
 
+TEST(CountChalk, ToleranceAndThresholdsAtTheirBoundaries) {
+  // Background grey 70, thresholds red 200, green 150, blue 100. In the interior of a
+  // 12 x 12 picture (x, y in [4, 8)), one pixel of each case on a background of 70:
+  // components exactly 60 away are background, 61 away grain; exactly the thresholds
+  // is chalk, one below in any byte is not.
+  AnalysisState state;
+  state.background = SplitBackground(MakeColorWord(70, 70, 70));
+  state.chalk = SplitChalk(MakeColorWord(200, 150, 100));
+  PictureCanvas canvas = *PictureCanvas::Create(12, 12, MakeColorWord(70, 70, 70));
+  const ColorWord pixels[] = {
+      MakeColorWord(130, 70, 70),   MakeColorWord(70, 130, 70),   MakeColorWord(70, 70, 130),
+      MakeColorWord(10, 70, 70),    MakeColorWord(70, 10, 70),    MakeColorWord(70, 70, 10),
+      MakeColorWord(131, 70, 70),   MakeColorWord(70, 131, 70),   MakeColorWord(70, 70, 131),
+      MakeColorWord(70, 9, 70),     MakeColorWord(200, 150, 100), MakeColorWord(199, 150, 100),
+      MakeColorWord(200, 149, 100), MakeColorWord(200, 150, 99),  MakeColorWord(255, 255, 255),
+  };
+  for (std::size_t i = 0; i < std::size(pixels); ++i) {
+    const auto k = static_cast<std::int32_t>(i);
+    canvas.Set(4 + k % 4, 4 + k / 4, pixels[i]);
+  }
+  // Grain: the four 61 or 59 cases and the five bright ones; chalk: the thresholds
+  // themselves and white.
+  EXPECT_EQ(CountChalk(state, canvas), (ChalkCount{9, 2}));
+}
+
 }  // namespace
 }  // namespace tessivar::core

@@ -56,6 +56,13 @@ TEST(SettingsValid, Boundaries) {
        SplitChalk(0x00969696u), false},
       {"hi 151 over 90 is enough", SplitBackground(0x005A5A5Au), SplitChalk(0x00975A5Au), true},
       {"lo alone is enough", SplitBackground(0), SplitChalk(0x0000003Du), true},
+      // Each chalk byte against the same background byte: the other two background
+      // bytes are 90, so a byte compared with the wrong one falls short.
+      {"lo against lo", SplitBackground(0x005A5A00u), SplitChalk(0x0000003Du), true},
+      {"mid against mid", SplitBackground(0x005A005Au), SplitChalk(0x00003D00u), true},
+      {"hi against hi", SplitBackground(0x00005A5Au), SplitChalk(0x003D0000u), true},
+      {"mid 150 over mid 90 is not enough, whatever lo and hi are", SplitBackground(0x00005A00u),
+       SplitChalk(0x00009600u), false},
       {"chalk darker than background", SplitBackground(0x005A5A5Au), SplitChalk(0), false},
       {"reset settings", kResetBackground, kResetChalk, true},
       {"word read, not thresholds (picture-open: thresholds 159, word white)",

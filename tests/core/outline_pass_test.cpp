@@ -266,5 +266,30 @@ TEST(OutlineScans, AComponentExactlyTheToleranceAwayIsBackgroundInBothScans) {
   }
 }
 
+TEST(OutlineScans, StripScanEqualsTheLiteralRuleOnColouredPictures) {
+  // The synthetic grains are grey, where a threshold or background byte compared with
+  // the wrong channel gives the same answer; tinted, every channel differs, and so do the
+  // settings' three bytes.
+  const auto tinted = [](PictureCanvas canvas) {
+    for (ColorWord& c : canvas.Pixels()) {
+      c = MakeColorWord(static_cast<std::uint8_t>(Lo(c)), static_cast<std::uint8_t>(Mid(c) * 3 / 4),
+                        static_cast<std::uint8_t>(Hi(c) / 2));
+    }
+    return canvas;
+  };
+  std::uint64_t seed = 100;
+  for (const auto& [width, height] : {std::pair{70, 70}, std::pair{191, 53}, std::pair{250, 180}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    const PictureCanvas picture =
+        tinted(testing::MakeSyntheticRice({.width = width, .height = height, .seed = seed++}));
+    ExpectScansAgree(picture, GrainClass{SplitBackground(MakeColorWord(70, 20, 0)), kTolerance},
+                     kCyanMark);
+    ExpectScansAgree(picture, GrainClass{SplitBackground(MakeColorWord(0, 20, 70)), kTolerance},
+                     kCyanMark);
+    ExpectScansAgree(picture, ChalkClass{SplitChalk(MakeColorWord(210, 150, 90))}, kWhiteMark);
+    ExpectScansAgree(picture, ChalkClass{SplitChalk(MakeColorWord(90, 150, 210))}, kWhiteMark);
+  }
+}
+
 }  // namespace
 }  // namespace tessivar::core

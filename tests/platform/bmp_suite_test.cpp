@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <set>
+#include <string>
 
 #include "platform/qt/picture_loader.h"
 
@@ -66,8 +67,20 @@ bool SuitePresent() {
   return QDir(kSuite).exists();
 }
 
+// The test script and CI (CI=true) always have the suite, so there a missing one is a
+// broken set-up and fails; scripts/test.sh sets TESSIVAR_REQUIRE_TEST_DATA. A test run
+// by hand without the suite is skipped.
+void ReportMissingSuite() {
+  const std::string missing = "no BMP suite at " + kSuite.toStdString();
+  if (qEnvironmentVariableIsSet("TESSIVAR_REQUIRE_TEST_DATA") || qgetenv("CI") == "true") {
+    ADD_FAILURE() << missing;
+    return;
+  }
+  GTEST_SKIP() << missing;
+}
+
 TEST(BmpSuite, EveryGoodFileDecodesToItsReference) {
-  if (!SuitePresent()) GTEST_SKIP() << "no BMP suite at " << kSuite.toStdString();
+  if (!SuitePresent()) return ReportMissingSuite();
   ASSERT_EQ(std::size(kGoodCases), QDir(kSuite + "/g").entryList({"*.bmp"}).size());
   for (const GoodCase& c : kGoodCases) {
     SCOPED_TRACE(c.bmp);
@@ -104,7 +117,7 @@ const std::set<QString> kAcceptedBadFiles = {
 };
 
 TEST(BmpSuite, NoFileOfAnySetCrashesTheLoader) {
-  if (!SuitePresent()) GTEST_SKIP() << "no BMP suite at " << kSuite.toStdString();
+  if (!SuitePresent()) return ReportMissingSuite();
   std::set<QString> acceptedBad;
   for (const QString set : {"g", "q", "b"}) {
     const QStringList names = QDir(kSuite + "/" + set).entryList({"*.bmp"});
@@ -127,7 +140,7 @@ TEST(BmpSuite, NoFileOfAnySetCrashesTheLoader) {
 }
 
 TEST(BmpSuite, ShortAndHugeFilesAreRefusedWithTheirReason) {
-  if (!SuitePresent()) GTEST_SKIP() << "no BMP suite at " << kSuite.toStdString();
+  if (!SuitePresent()) return ReportMissingSuite();
   const PictureLoad shortFile = LoadPicture(kSuite + "/b/shortfile.bmp");
   EXPECT_FALSE(shortFile.canvas);
   EXPECT_TRUE(shortFile.error.contains("ends before its pixel rows"))

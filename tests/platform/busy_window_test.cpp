@@ -65,7 +65,11 @@ class BusyWindowTest : public ::testing::Test {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
-  void TearDown() override { window.End(DialogEnd::kCancel); }
+  void TearDown() override {
+    // First: an answer still waiting may hold a list that went with the test's body.
+    answers.Cancel();
+    window.End(DialogEnd::kCancel);
+  }
 
   // A click on a button as the window system queues it: press and release wait in the
   // window's event queue until the event loop next runs.
@@ -81,7 +85,7 @@ class BusyWindowTest : public ::testing::Test {
     }
   }
   void OpenPicture(const QString& path) {
-    window_testing::AnswerFileDialog(path);
+    answers.AnswerFileDialog(path);
     QTest::mouseClick(qobject_cast<QPushButton*>(window.Control(ui::kOpenPictureButton)),
                       Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -108,6 +112,7 @@ class BusyWindowTest : public ::testing::Test {
   WatchedServices services{window};
   ui::MainDialog dialog{services};
   QTemporaryDir scratch;
+  window_testing::ModalAnswers answers;
 };
 
 TEST_F(BusyWindowTest, StartStatisticsClickedWhileAPictureOpensIsDropped) {

@@ -18,7 +18,6 @@
 namespace tessivar::platform::qt {
 namespace {
 
-using window_testing::AnswerFileDialog;
 using window_testing::WorkflowWindowTest;
 
 // Twelve grey grains on black, larger than the room: every third with a white core,
@@ -133,7 +132,7 @@ TEST_F(GrainWindowTest, TheTableExportsTheGrainCsv) {
   Press(ui::kStartStatisticsButton);
   Press(ui::kGrainTableButton);
   const QString target = scratch.filePath(QStringLiteral("样品颗粒.csv"));
-  AnswerFileDialog(target);
+  answers.AnswerFileDialog(target);
   QTest::mouseClick(window.GrainTable()->ExportButton(), Qt::LeftButton);
   QFile written(target);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -10,6 +10,7 @@
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
+#include "tests/platform/modal_answers.h"
 #include "ui/dialog_templates.h"
 #include "ui/main_dialog.h"
 
@@ -52,6 +53,8 @@ class MainWindowTest : public ::testing::Test {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
+  // An answer still waiting may hold a list that went with the test's body.
+  void TearDown() override { answers.Cancel(); }
 
   QRect Pixels(const DialogRect& rect) const { return DialogRectToPixels(rect, base()); }
   DialogBaseUnits base() const { return window.Built().base; }
@@ -65,6 +68,7 @@ class MainWindowTest : public ::testing::Test {
   QtPlatformServices services{window};
   ui::MainDialog dialog{services};
   RecordingEvents events{dialog};
+  ModalAnswers answers;
 };
 
 }  // namespace tessivar::platform::qt::window_testing

@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, SwatchFillsTheInteriorFromOneOneWithItsNumbersAndKeepsItA
     QExposeEvent expose(QRegion(window.rect()));
     QCoreApplication::sendEvent(window.windowHandle(), &expose);
     QStringList shownTexts;
-    window_testing::AnswerMessageBox(&shownTexts);
+    answers.AnswerMessageBox(&shownTexts);
     services.ShowMessage(ui::texts::kMsgPickRejected, std::nullopt);
     ASSERT_EQ(shownTexts.size(), 1);
     swatch->repaint();

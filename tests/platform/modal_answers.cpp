@@ -7,26 +7,26 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QTimer>
-#include <functional>
 
 namespace tessivar::platform::qt::window_testing {
-namespace {
 
-// Calls `answer` with the first modal widget of type T, polling until one is up.
-template <typename T>
-void WhenModal(std::function<void(T*)> answer, int triesLeft = 500) {
-  QTimer::singleShot(10, [answer = std::move(answer), triesLeft] {
-    if (auto* box = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      answer(box);
-    } else if (triesLeft > 0) {
-      WhenModal<T>(answer, triesLeft - 1);
-    }
+// Calls `answer` with the first modal widget of type T, polling until one is up or the
+// answers are cancelled.
+template <typename T, typename Answer>
+void ModalAnswers::WhenModal(Answer answer) {
+  auto* poll = new QTimer(waiting_.get());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+    auto* box = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    // Once only: the box may open a nested loop of its own before it closes.
+    poll->stop();
+    poll->deleteLater();
+    answer(box);
   });
+  poll->start(10);
 }
 
-}  // namespace
-
-void AnswerFileDialog(const QString& path) {
+void ModalAnswers::AnswerFileDialog(const QString& path) {
   WhenModal<QFileDialog>([path](QFileDialog* dialog) {
     dialog->selectFile(path);
     // The dialog may still put its initial name into the field once its folder has been
@@ -39,7 +39,7 @@ void AnswerFileDialog(const QString& path) {
   });
 }
 
-void AnswerMessageBox(QStringList* texts) {
+void ModalAnswers::AnswerMessageBox(QStringList* texts) {
   WhenModal<QMessageBox>([texts](QMessageBox* box) {
     texts->append(box->text());
     const QList<QAbstractButton*> buttons = box->buttons();
@@ -48,6 +48,10 @@ void AnswerMessageBox(QStringList* texts) {
     if (first == nullptr && !buttons.isEmpty()) first = buttons.constFirst();
     if (first != nullptr) first->click();
   });
+}
+
+void ModalAnswers::Cancel() {
+  waiting_ = std::make_unique<QObject>();
 }
 
 }  // namespace tessivar::platform::qt::window_testing

@@ -1,18 +1,38 @@
-// Scripted answers for the modal boxes a handler opens on the real window: each helper
+// Scripted answers for the modal boxes a handler opens on the real window: each answer
 // waits for the box to come up inside the handler's own modal loop and answers it as a
-// user would.
+// user would. The answers belong to one test: a fixture owns them and cancels them when
+// its test ends, so an answer whose box never came cannot reach a later test's box.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace tessivar::platform::qt::window_testing {
 
-// The next file dialog gets `path` typed in and is confirmed.
-void AnswerFileDialog(const QString& path);
+class ModalAnswers {
+ public:
+  ModalAnswers() = default;
+  ModalAnswers(const ModalAnswers&) = delete;
+  ModalAnswers& operator=(const ModalAnswers&) = delete;
 
-// The next message box is closed with its first button (OK, or Yes for a question);
-// its text is appended to `texts`, which must outlive the box.
-void AnswerMessageBox(QStringList* texts);
+  // The next file dialog gets `path` typed in and is confirmed.
+  void AnswerFileDialog(const QString& path);
+
+  // The next message box is closed with its first button (OK, or Yes for a question);
+  // its text is appended to `texts`, which must outlive this test's answers.
+  void AnswerMessageBox(QStringList* texts);
+
+  // Drops every answer still waiting for its box.
+  void Cancel();
+
+ private:
+  template <typename T, typename Answer>
+  void WhenModal(Answer answer);
+
+  // The context of every waiting answer's timer: deleting it stops them all.
+  std::unique_ptr<QObject> waiting_ = std::make_unique<QObject>();
+};
 
 }  // namespace tessivar::platform::qt::window_testing

@@ -1,14 +1,20 @@
 // Open picture, Open file and Save in the real window: the outlines on screen, a picture
-// larger than the window, and the code page of paths and result lines.
+// larger than the window, the code page of paths and result lines, and a relative
+// stored picture path.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringEncoder>
+#include <QTimer>
 
 #include "core/result_line.h"
+#include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/picture_scroller.h"
 #include "tests/platform/workflow_window_fixture.h"
@@ -17,13 +23,16 @@
 namespace tessivar::platform::qt {
 namespace {
 
-using window_testing::AnswerFileDialog;
-using window_testing::AnswerMessageBox;
 using window_testing::WorkflowWindowTest;
 
 QByteArray Gb18030(const QString& text) {
   QStringEncoder encoder("GB18030");
   return encoder.encode(text);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST_F(WorkflowWindowTest, OpenPictureShowsTheTwoOutlinesExactlyWhereTheCorePutsThem) {
@@ -83,7 +92,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   dialog.resultText = core::ResultLine({500, 0});
   dialog.Push();
 
-  AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("结果")));
   Press(ui::kSaveButton);
   QFile saved(scratch.filePath(QStringLiteral("结果.tvr")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -96,7 +105,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   // the stored line is shown in Chinese.
   dialog.resultText.clear();
   dialog.Push();
-  AnswerFileDialog(saved.fileName());
+  answers.AnswerFileDialog(saved.fileName());
   Press(ui::kOpenFileButton);
   EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
@@ -108,6 +117,35 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
             "");
 }
 
+// A relative picture path in an analysis file (written by hand or by another program)
+// is read from the analysis file's folder, not from the folder the program runs in; the
+// file itself is only read.
+TEST_F(WorkflowWindowTest, ARelativeStoredPictureIsLoadedFromTheAnalysisFilesFolder) {
+  const QString relative = QStringLiteral("样品/a.bmp");
+  ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("day1/样品")));
+  const QString picture = scratch.filePath(QStringLiteral("day1/") + relative);
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  ASSERT_FALSE(QFile::exists(relative));
+  const QString analysis = scratch.filePath(QStringLiteral("day1/a.tvr"));
+  const std::string line = core::ResultLine({500, 0});
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(analysis).toStdString(),
+                                    {0, 0x00FFFFFFu, PathToFileBytes(relative), line}),
+            file::WriteOutcome::kWritten);
+  const QByteArray bytes = FileBytes(analysis);
+
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(analysis);
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(messages, QStringList());
+  EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
+  EXPECT_EQ(window_testing::FirstDifference(
+                Shown(),
+                window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
+            "");
+  EXPECT_EQ(FileBytes(analysis), bytes);
+}
+
 TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   const QString path = scratch.filePath(QStringLiteral("not a picture.bmp"));
   QFile file(path);
@@ -115,12 +153,35 @@ TEST_F(WorkflowWindowTest, AnUnloadablePictureIsNamedInAMessage) {
   file.write("not a bitmap");
   file.close();
   QStringList messages;
-  AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   OpenPicture(path);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + path);
   EXPECT_TRUE(window.Control(ui::kStartStatisticsButton)->isEnabled());
   EXPECT_FALSE(window.TimerRunning(ui::kHintTimerId));
+}
+
+TEST_F(WorkflowWindowTest, OpenFileRefusesAPathWhoseFolderDoesNotExist) {
+  // The dialog itself says so and asks again; the handler never sees the path, so it
+  // reports no file it cannot open.
+  const QString folder = scratch.filePath(QStringLiteral("没有的文件夹"));
+  QStringList messages;
+  answers.AnswerFileDialog(folder + QStringLiteral("/a.tvr"));
+  answers.AnswerMessageBox(&messages);
+  // Once the warning is answered, the dialog that is up again is cancelled. The timer
+  // ends with the test, so a dialog that never comes back leaves nothing behind.
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&canceller, &messages] {
+    auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!messages.isEmpty() && fileDialog != nullptr) {
+      canceller.stop();
+      fileDialog->reject();
+    }
+  });
+  canceller.start(10);
+  Press(ui::kOpenFileButton);
+  EXPECT_EQ(messages, QStringList{QStringLiteral("路径不存在：") + folder});
+  EXPECT_EQ(dialog.analysisPath, "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/main_window_picture_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_answers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/modal_answers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_file_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_zoom_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
@@ -21,6 +22,7 @@ target_compile_definitions(tessivar_window_tests
 target_link_libraries(tessivar_window_tests
   PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest)
 tessivar_warnings(tessivar_window_tests)
+# Each test takes about a second at most; a modal box nobody answers fails at the limit.
 gtest_discover_tests(tessivar_window_tests
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
   DISCOVERY_TIMEOUT 30)

@@ -58,6 +58,8 @@ void WorkflowWindowTest::SetUp() {
 }
 
 void WorkflowWindowTest::TearDown() {
+  // First: an answer still waiting may hold a list that went with the test's body.
+  answers.Cancel();
   window.End(DialogEnd::kCancel);
 }
 
@@ -69,7 +71,7 @@ void WorkflowWindowTest::Press(ControlId id) {
 }
 
 void WorkflowWindowTest::OpenPicture(const QString& path) {
-  AnswerFileDialog(path);
+  answers.AnswerFileDialog(path);
   Press(1003);
   // Let the queued geometry updates (scroll bars) settle, and give the window back the
   // activation the closed dialog had, as a window manager would.

@@ -49,6 +49,7 @@ class WorkflowWindowTest : public ::testing::Test {
   QtPlatformServices services{window};
   ui::MainDialog dialog{services};
   QTemporaryDir scratch;
+  ModalAnswers answers;
 };
 
 }  // namespace tessivar::platform::qt::window_testing

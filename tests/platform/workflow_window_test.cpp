@@ -2,13 +2,16 @@
 // real clicks where the pointer was placed, count, save, and open the saved file again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringEncoder>
+#include <QTimer>
 
 #include "core/chalk_count.h"
 #include "core/outline_pass.h"
@@ -18,12 +21,12 @@
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/swatch.h"
 #include "tests/platform/workflow_window_fixture.h"
+#include "tests/support/counted_picture.h"
 #include "ui/control_ids.h"
 
 namespace tessivar::platform::qt {
 namespace {
 
-using window_testing::AnswerFileDialog;
 using window_testing::WorkflowWindowTest;
 
 std::string LittleEndian(std::uint32_t value) {
@@ -91,9 +94,9 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
   EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
 
-  AnswerFileDialog(scratch.filePath(QStringLiteral("run")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("run")));
   QStringList messages;
-  window_testing::AnswerMessageBox(&messages);
+  answers.AnswerMessageBox(&messages);
   Press(ui::kSaveButton);
   EXPECT_EQ(messages, QStringList());
   QFile saved(scratch.filePath(QStringLiteral("run.tvr")));
@@ -107,7 +110,7 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   EXPECT_EQ(bytes.toStdString(), record);
 
   // Opening it again: the picked colours, both outlines from a fresh picture, the stored line.
-  AnswerFileDialog(saved.fileName());
+  answers.AnswerFileDialog(saved.fileName());
   Press(ui::kOpenFileButton);
   EXPECT_EQ(dialog.State().chalk, core::SplitChalk(expected.chalk));
   EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
@@ -209,10 +212,10 @@ TEST_F(TypicalRunTest, TheResultStaysSelectedWhileTheHintsTickAndCanBeCopied) {
 TEST_F(TypicalRunTest, OpenFileShowsBothSwatchesWithTheirNumbers) {
   OpenPicture(window_testing::TwoGrainsPath());
   PickAtPointer(ui::kBackgroundSettingButton);
-  AnswerFileDialog(scratch.filePath(QStringLiteral("two")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("two")));
   Press(ui::kSaveButton);
   OpenPicture(window_testing::TwoGrainsPath());
-  AnswerFileDialog(scratch.filePath(QStringLiteral("two.tvr")));
+  answers.AnswerFileDialog(scratch.filePath(QStringLiteral("two.tvr")));
   Press(ui::kOpenFileButton);
   // The file dialog closing repaints the window; the fills stay. The background is the
   // fixture's (12, 12, 12), the chalk word still the white of Open picture.
@@ -233,6 +236,52 @@ TEST_F(TypicalRunTest, TheFocusStaysOnTheButtonAcrossTheDisabledPass) {
   ASSERT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
   EXPECT_TRUE(window.isEnabled());
   EXPECT_EQ(services.FocusedControl(), ui::kBackgroundSettingButton);
+}
+
+TEST_F(TypicalRunTest, ARunOnAPictureCountedByHandShowsItsFigures) {
+  // tests/support/counted_picture.h: the background pick (0, 0, 90) leaves the 96 pixels
+  // of the grain block, the chalk pick (250, 200, 150) its 6 chalk and 2 white pixels.
+  const core::PictureCanvas counted = tessivar::testing::CountedPicture();
+  QImage picture(counted.Width(), counted.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < counted.Height(); ++y) {
+    for (int x = 0; x < counted.Width(); ++x) {
+      const core::ColorWord c = counted.Get(x, y);
+      picture.setPixel(x, y,
+                       qRgb(static_cast<int>(core::Lo(c)), static_cast<int>(core::Mid(c)),
+                            static_cast<int>(core::Hi(c))));
+    }
+  }
+  const QString path = scratch.filePath(QStringLiteral("counted.bmp"));
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  // Neither pick may be refused; a refusal's box is closed and kept, so that the test
+  // fails instead of waiting for it. The timer ends with the test.
+  QStringList messages;
+  QTimer boxCloser;
+  QObject::connect(&boxCloser, &QTimer::timeout, [&messages] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      messages.append(box->text());
+      box->close();
+    }
+  });
+  boxCloser.start(10);
+  OpenPicture(path);
+  const auto clickAt = [this](ControlId button, core::PicturePoint p) {
+    Press(button);
+    QTest::mouseClick(window.Picture(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+  };
+  clickAt(ui::kBackgroundSettingButton, tessivar::testing::kCountedBackgroundPixel);
+  clickAt(ui::kChalkSettingButton, tessivar::testing::kCountedChalkPixel);
+  EXPECT_EQ(dialog.State().background.color, tessivar::testing::kCountedBackground);
+  EXPECT_EQ(dialog.State().chalk.color, tessivar::testing::kCountedChalk);
+  // On screen the grain outline is two pixels deep along the block's left edge (x = 6).
+  const QImage shown = Shown();
+  EXPECT_EQ(shown.pixel(6, 8), qRgb(0, 255, 255));
+  EXPECT_EQ(shown.pixel(7, 8), qRgb(0, 255, 255));
+  EXPECT_EQ(shown.pixel(8, 8), qRgb(100, 100, 100));
+  Press(ui::kStartStatisticsButton);
+  auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
+  EXPECT_EQ(result->text(), QStringLiteral("米粒共： 96 单位,垩白共： 8 单位,垩白度为： 8.333%！"));
+  EXPECT_EQ(messages, QStringList());
 }
 
 }  // namespace

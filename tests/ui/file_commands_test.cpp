@@ -1,6 +1,6 @@
 // Open file and Save against the scripted fake: refused and cancelled opens, restored
-// analyses, a picture that has moved, the bytes Save writes, and its overwrite question
-// and failures.
+// analyses, a picture that has moved or is stored by a relative path, the bytes Save
+// writes, and its overwrite question and failures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -209,6 +209,49 @@ TEST_F(FileCommandTest, AFileWhosePictureMovedShowsTheStoredLineOverTheOldPictur
   }
 }
 
+// A relative stored path means the picture beside the analysis file, not one in the
+// folder the program runs in; an absolute one is taken as stored. The file itself is
+// only read.
+TEST_F(FileCommandTest, ARelativeStoredPictureIsTakenFromTheAnalysisFilesFolder) {
+  std::filesystem::create_directories(scratch.Path("day1"));
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::string picture;  // the path the picture is loaded from
+    bool loads;
+  };
+  const Case cases[] = {
+      {"beside the file", "a.bmp", scratch.Path("day1/a.bmp"), true},
+      {"in a sub-folder", "./scans/a.bmp", scratch.Path("day1/scans/a.bmp"), true},
+      {"in a sister folder", "../scans/a.bmp", scratch.Path("scans/a.bmp"), true},
+      {"absolute", picturePath, picturePath, true},
+      {"missing beside the file", "gone.bmp", scratch.Path("day1/gone.bmp"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform fake;
+    MainDialog subject(fake);
+    subject.OnInitDialog();
+    if (c.loads) fake.pictures[c.picture] = TwoGrains();
+    const std::string path = StoreRecord("day1/a.tvr", {0, 0x00FFFFFFu, c.stored, "line"});
+    const std::string bytes = ReadBytes(path);
+    fake.fileAnswers.push_back(platform::FileChoice{path, "tvr"});
+    subject.OnCommand(kOpenFileButton);
+
+    EXPECT_EQ(fake.Calls("LoadPicture"), std::vector<std::string>{"LoadPicture " + c.picture});
+    EXPECT_EQ(subject.imagePath, c.picture);
+    EXPECT_EQ(subject.analysisPath, path);
+    const std::vector<std::string> messages =
+        c.loads ? std::vector<std::string>{}
+                : std::vector<std::string>{"Message " + std::string(texts::kMsgCannotLoadPicture) +
+                                           c.picture + " | <none>"};
+    EXPECT_EQ(fake.Calls("Message"), messages);
+    EXPECT_EQ(subject.State().grainOutlineShown, c.loads);
+    EXPECT_EQ(subject.Canvas().Width(), c.loads ? TwoGrains().Width() : 0);
+    EXPECT_EQ(ReadBytes(path), bytes);
+  }
+}
+
 TEST_F(FileCommandTest, SaveWritesTheWordsThePictureAndTheResultLineByteForByte) {
   OpenPicture(picturePath);
   dialog.resultText = core::ResultLine({500, 0});
@@ -275,12 +318,16 @@ TEST_F(FileCommandTest, SaveAsksBeforeReplacingTheFileItReallyWrites) {
     fake.yesNoAnswers.push_back(c.answer);
     fake.fileAnswers.push_back(
         platform::FileChoice{folder.Path(c.chosen), file::FileExtension(c.chosen)});
+    subject.resultText = "line";
     subject.OnCommand(kSaveButton);
     const std::vector<std::string> expectedAsk =
         c.asked ? std::vector<std::string>{"Ask " + target + std::string(texts::kAskReplaceFile)}
                 : std::vector<std::string>{};
     EXPECT_EQ(fake.Calls("Ask"), expectedAsk);
-    EXPECT_EQ(ReadBytes(target) != "old", c.written);
+    // Both words of a fresh dialog are 0, the picture path is empty, and the line is the
+    // 4 bytes set below; lengths little-endian.
+    const std::string record("\0\0\0\0\0\0\0\0\0\0\0\0\4\0\0\0line", 20);
+    EXPECT_EQ(ReadBytes(target), c.written ? record : "old");
     EXPECT_EQ(subject.analysisPath, c.written ? target : "");
     EXPECT_EQ(ReadBytes(folder.Path("a.bmp")), "picture");
   }

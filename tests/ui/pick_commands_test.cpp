@@ -8,6 +8,7 @@
 
 #include "core/outline_pass.h"
 #include "core/seed_search.h"
+#include "tests/support/counted_picture.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/texts.h"
@@ -337,6 +338,32 @@ TEST_F(PickTest, ClicksWhileBusyOrWithNoPickArmedDoNothing) {
   platform.log.clear();
   dialog.OnLeftButtonDown(kBackgroundPixel);
   EXPECT_TRUE(platform.log.empty());
+}
+
+TEST_F(PickTest, PicksOnAPictureCountedByHandGiveItsFigures) {
+  // tests/support/counted_picture.h: the background pick (0, 0, 90) leaves the 96 pixels
+  // of the grain block, the chalk pick (250, 200, 150) its 6 chalk and 2 white pixels.
+  const std::string counted = scratch.Path("counted.bmp");
+  platform.pictures[counted] = tessivar::testing::CountedPicture();
+  OpenPicture(counted);
+  dialog.OnCommand(kBackgroundSettingButton);
+  dialog.OnLeftButtonDown(tessivar::testing::kCountedBackgroundPixel);
+  // The grain outline is two pixels deep along the block's left edge (x = 6), no deeper.
+  const core::ColorWord grey = core::MakeColorWord(100, 100, 100);
+  EXPECT_EQ(dialog.Canvas().Get(6, 8), core::kCyanMark);
+  EXPECT_EQ(dialog.Canvas().Get(7, 8), core::kCyanMark);
+  EXPECT_EQ(dialog.Canvas().Get(8, 8), grey);
+  EXPECT_EQ(dialog.Canvas().Get(5, 8), tessivar::testing::kCountedBackground);
+  dialog.OnCommand(kChalkSettingButton);
+  dialog.OnLeftButtonDown(tessivar::testing::kCountedChalkPixel);
+  EXPECT_EQ(dialog.State().chalk, core::SplitChalk(tessivar::testing::kCountedChalk));
+  dialog.OnCommand(kStartStatisticsButton);
+  // "米粒共： 96 单位,垩白共： 8 单位,垩白度为： 8.333%！" in GBK.
+  const std::string line = std::string("\xC3\xD7\xC1\xA3\xB9\xB2\xA3\xBA ") + "96" +
+                           " \xB5\xA5\xCE\xBB,\xDB\xD1\xB0\xD7\xB9\xB2\xA3\xBA " + "8" +
+                           " \xB5\xA5\xCE\xBB,\xDB\xD1\xB0\xD7\xB6\xC8\xCE\xAA\xA3\xBA " + "8.333" +
+                           "%\xA3\xA1";
+  EXPECT_EQ(platform.fields[kResultField], line);
 }
 
 }  // namespace

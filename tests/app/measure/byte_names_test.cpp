@@ -82,9 +82,6 @@ TEST(ByteNames, NamesAreMadeAbsoluteByteForByte) {
   EXPECT_EQ(NameBytes(AbsoluteName(gbk)), "/lab/\xB0\xA1/a.bmp");
   EXPECT_TRUE(AbsoluteName(QStringLiteral("a.bmp")).startsWith(u'/'));
   EXPECT_TRUE(AbsoluteName(QStringLiteral("a.bmp")).endsWith(QStringLiteral("/a.bmp")));
-  EXPECT_EQ(FolderOfName(QStringLiteral("a.tvr")), QStringLiteral("."));
-  EXPECT_EQ(FolderOfName(QStringLiteral("/a.tvr")), QStringLiteral("/"));
-  EXPECT_EQ(FolderOfName(QStringLiteral("/lab/x/a.tvr")), QStringLiteral("/lab/x"));
 }
 
 // A relative picture path stored in an analysis file is taken from the file's folder.

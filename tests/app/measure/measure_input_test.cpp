@@ -13,6 +13,7 @@
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/app/measure/picture_files.h"
+#include "tests/support/counted_picture.h"
 #include "tests/support/synthetic_rice.h"
 #include "ui/texts.h"
 
@@ -157,6 +158,25 @@ TEST_F(MeasureInputTest, AnalysisFileThatCannotBeWrittenFailsTheInputButKeepsThe
   ASSERT_TRUE(got.count);
   EXPECT_EQ(got.count->grainPixels, plain.count->grainPixels);
   EXPECT_EQ(got.count->chalkPixels, plain.count->chalkPixels);
+}
+
+TEST_F(MeasureInputTest, APictureAndItsAnalysisFileGiveTheCountsWorkedOutByHand) {
+  // tests/support/counted_picture.h: background (0, 0, 90) leaves the 96 pixels of the
+  // grain block; chalk (250, 200, 150) takes its 6 chalk and 2 white pixels.
+  const QString path = dir_.filePath(QStringLiteral("counted.bmp"));
+  ASSERT_TRUE(testing::WriteBmp(tessivar::testing::CountedPicture(), path));
+  const Picks picks{tessivar::testing::kCountedBackground, tessivar::testing::kCountedChalk};
+  const QString line = QStringLiteral("米粒共： 96 单位,垩白共： 8 单位,垩白度为： 8.333%！");
+  const InputResult measured = MeasureInput(path, {.picks = picks, .saveAnalysis = true});
+  ASSERT_TRUE(measured.error.isEmpty()) << measured.error.toStdString();
+  EXPECT_EQ(measured.count, (core::ChalkCount{96, 8}));
+  EXPECT_EQ(platform::qt::FromGbk(measured.resultLine), line);
+
+  // Open file takes both words from the file and draws both outlines afresh.
+  const InputResult remeasured = MeasureInput(dir_.filePath(QStringLiteral("counted.tvr")), {});
+  ASSERT_TRUE(remeasured.error.isEmpty()) << remeasured.error.toStdString();
+  EXPECT_EQ(remeasured.count, (core::ChalkCount{96, 8}));
+  EXPECT_EQ(platform::qt::FromGbk(remeasured.resultLine), line);
 }
 
 }  // namespace

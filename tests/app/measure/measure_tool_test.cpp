@@ -15,6 +15,7 @@
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
 #include "tests/app/measure/picture_files.h"
+#include "tests/support/counted_picture.h"
 #include "tests/support/synthetic_rice.h"
 
 namespace tessivar::measure {
@@ -201,6 +202,35 @@ TEST_F(MeasureToolTest, HelpAndVersionSucceed) {
   const ToolRun version = RunTool({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out.rfind("tessivar-measure ", 0), 0u);
+}
+
+TEST_F(MeasureToolTest, ColourOptionsGiveTheCountsWorkedOutByHand) {
+  // The counts are worked out in tests/support/counted_picture.h. Its background is blue
+  // 90 and its chalk colours have three different bytes, so reading R,G,B in any other
+  // order changes the counts.
+  const QString path = dir_.filePath(QStringLiteral("counted.bmp"));
+  ASSERT_TRUE(testing::WriteBmp(tessivar::testing::CountedPicture(), path));
+  struct Case {
+    QStringList options;
+    std::vector<std::string> counts;  // grain_pixels, chalk_pixels, chalk_degree
+  };
+  const Case cases[] = {
+      {{}, {"160", "2", "1.250"}},
+      {{"--background", "0,0,90"}, {"96", "2", "2.083"}},
+      {{"--background", "0,0,90", "--chalk", "250,200,150"}, {"96", "8", "8.333"}},
+      {{"--chalk", "150,200,250"}, {"160", "6", "3.750"}},
+      {{"--background", "0,0,90", "--chalk", "255,255,255"}, {"96", "2", "2.083"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const ToolRun run = RunTool(c.options + QStringList{path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 2u) << run.out;
+    ASSERT_EQ(rows[1].size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 2, rows[1].begin() + 5), c.counts);
+    EXPECT_EQ(rows[1][5], "");
+  }
 }
 
 }  // namespace
