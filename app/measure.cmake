@@ -8,11 +8,18 @@ add_library(tessivar_measure STATIC
   ${_measure}/byte_names.cpp
   ${_measure}/command_line.cpp
   ${_measure}/exit_guard.cpp
+  ${_measure}/grain_annotation.cpp
+  ${_measure}/grain_command_line.cpp
+  ${_measure}/grain_csv_file.cpp
+  ${_measure}/grain_measure.cpp
   ${_measure}/input_files.cpp
+  ${_measure}/input_list.cpp
   ${_measure}/measure_input.cpp
   ${_measure}/measure_sequence.cpp
+  ${_measure}/memory_budget.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp
+  ${_measure}/sample_text.cpp
   ${_measure}/worker_threads.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page

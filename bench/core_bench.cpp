@@ -10,6 +10,7 @@
 #include "bench/allocation_meter.h"
 #include "bench/ratio_reporter.h"
 #include "core/chalk_count.h"
+#include "core/grains/grain_analysis.h"
 #include "core/outline_pass.h"
 #include "tests/support/synthetic_rice.h"
 
@@ -124,11 +125,93 @@ void LiteralGrainOutline(benchmark::State& state) {
   OutlinePass(state, LiteralGrainPass);
 }
 
+core::PixelView ViewOf(const PictureCanvas& canvas) {
+  return {canvas.Pixels(), canvas.Width(), canvas.Height()};
+}
+
+std::optional<core::GrainAnalysis> AnalyzePicture(
+    const PictureCanvas& canvas, std::vector<std::uint32_t> spare,
+    core::LabelPixels labelPixels = core::LabelPixels::kYes) {
+  const AnalysisState analysis = PictureOpenState();
+  core::GrainOptions options;
+  options.labelPixels = labelPixels;
+  return core::AnalyzeGrains(ViewOf(canvas), analysis.background, analysis.tolerance,
+                             analysis.chalk, options, std::move(spare));
+}
+
+// A 4000 x 3000 picture of 10^5 specks of 2 x 2 pixels, 10 x 12 pixels apart: the most
+// objects a picture of this size holds in practice.
+const PictureCanvas& SpeckPicture() {
+  static const PictureCanvas picture = [] {
+    auto made = PictureCanvas::Create(4000, 3000, core::MakeColorWord(12, 12, 14));
+    for (std::int32_t y = 1; y < 3000; y += 12) {
+      for (std::int32_t x = 1; x < 4000; x += 10) {
+        for (std::int32_t k = 0; k < 4; ++k) made->Set(x + k % 2, y + k / 2, 0x00A0A0A0u);
+      }
+    }
+    return std::move(*made);
+  }();
+  return picture;
+}
+
+// Extra heap bytes of one analysis into fresh labels, against one 32-bit label per pixel
+// plus one result record per object.
+void ReportGrainMemory(benchmark::State& state, const PictureCanvas& canvas) {
+  const std::size_t before = LiveBytes();
+  ResetPeak();
+  const std::size_t objects = AnalyzePicture(canvas, {})->objects.size();
+  const double extra = static_cast<double>(PeakBytes() - before);
+  const double labels = static_cast<double>(canvas.Pixels().size() * sizeof(std::uint32_t));
+  const double records = static_cast<double>(objects * sizeof(core::GrainObject));
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["memory_vs_budget"] = extra / (labels + records);
+  state.counters["bytes_per_object"] =
+      objects > 0 ? (extra - labels) / static_cast<double>(objects) : 0;
+}
+
+// The labels of each analysis go to the next, as the batch tool hands them on.
+void TimeGrainAnalysis(benchmark::State& state, const PictureCanvas& canvas) {
+  ReportGrainMemory(state, canvas);
+  std::vector<std::uint32_t> spare = AnalyzePicture(canvas, {})->labels;
+  for (auto _ : state) {
+    std::optional<core::GrainAnalysis> analysis = AnalyzePicture(canvas, std::move(spare));
+    benchmark::DoNotOptimize(analysis->sample);
+    spare = std::move(analysis->labels);
+  }
+}
+
+void GrainAnalysis(benchmark::State& state) {
+  TimeGrainAnalysis(state, Picture(state.range(0)));
+}
+
+void GrainAnalysisSpecks(benchmark::State& state) {
+  TimeGrainAnalysis(state, SpeckPicture());
+}
+
+// The figures alone, without labels, as the batch tool asks for them without --annotate.
+void GrainFigures(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(AnalyzePicture(canvas, {}, core::LabelPixels::kNo)->sample);
+  }
+}
+
+// Into fresh labels every time: the kernel's zeroed pages for the label buffer are part
+// of the time.
+void GrainAnalysisFresh(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(AnalyzePicture(canvas, {})->sample);
+}
+
 BENCHMARK(Baseline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(CountChalk)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChalkOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(LiteralGrainOutline)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainAnalysis)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainAnalysisFresh)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainAnalysisSpecks)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // The name Google Benchmark gives a run: "Family/argument".
 std::string RunName(const char* family, std::int64_t megapixels) {
@@ -147,7 +230,9 @@ void PrintRatios(const RatioReporter& reporter) {
   std::printf("\nRatios to the baseline (one read of every pixel) of the same size:\n");
   std::printf("%-22s %10s %10s %10s %16s\n", "operation", "1 MP", "12 MP", "48 MP",
               "per-pixel 48/1");
-  for (const char* family : {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline"}) {
+  for (const char* family :
+       {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline", "GrainAnalysis",
+        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks"}) {
     std::printf("%-22s", family);
     for (const Size& size : kSizes) {
       const double base = time(RunName("Baseline", size.megapixels));
@@ -165,6 +250,18 @@ void PrintRatios(const RatioReporter& reporter) {
       std::printf(" %16.2f", large / small);
     }
     std::printf("\n");
+  }
+  std::printf(
+      "\nPeak extra memory of a grain analysis / (one 32-bit label per pixel + one result\n"
+      "record per object), and the bytes per object beyond the labels:\n");
+  for (const std::string& name :
+       {RunName("GrainAnalysis", 1), RunName("GrainAnalysis", 12), RunName("GrainAnalysis", 48),
+        RunName("GrainAnalysisSpecks", 12)}) {
+    const double ratio = reporter.Counter(name, "memory_vs_budget");
+    if (ratio > 0) {
+      std::printf("  %-24s %6.2f  %8.0f objects  %6.0f bytes/object\n", name.c_str(), ratio,
+                  reporter.Counter(name, "objects"), reporter.Counter(name, "bytes_per_object"));
+    }
   }
   std::printf("\nPeak extra memory of a pass / (one bit per pixel + its marks):\n");
   for (const char* family : {"GrainOutline", "ChalkOutline"}) {

@@ -138,10 +138,10 @@ double IdleResidentBytes() {
   return idle;
 }
 
-void MeasureBatch(benchmark::State& state) {
+void RunBatch(benchmark::State& state, std::vector<std::string> arguments) {
   const Folder& folder = Pictures();
   const int jobs = static_cast<int>(state.range(0));
-  std::vector<std::string> arguments = {"--jobs", std::to_string(jobs)};
+  arguments.insert(arguments.end(), {"--jobs", std::to_string(jobs)});
   arguments.insert(arguments.end(), folder.pictures.begin(), folder.pictures.end());
   double peak = 0;
   for (auto _ : state) {
@@ -157,6 +157,16 @@ void MeasureBatch(benchmark::State& state) {
   state.counters["peak_per_picture_vs_buffer"] =
       (peak - IdleResidentBytes()) / inFlight / kBufferBytes;
   state.counters["pictures"] = kPictures;
+}
+
+void MeasureBatch(benchmark::State& state) {
+  RunBatch(state, {});
+}
+
+// With every output the grain analysis adds: the grain CSV and both annotations.
+void MeasureBatchAllOutputs(benchmark::State& state) {
+  const std::filesystem::path out = Pictures().path / "out";
+  RunBatch(state, {"--annotate", out.string(), "--grains", (out / "grains.csv").string()});
 }
 
 // The machine's own limit: every thread writes a picture-sized buffer of its own, as
@@ -185,6 +195,9 @@ void WriteBandwidth(benchmark::State& state) {
 std::string BatchName(int jobs) {
   return "MeasureBatch/" + std::to_string(jobs) + "/iterations:3/manual_time";
 }
+std::string AllOutputsName(int jobs) {
+  return "MeasureBatchAllOutputs/" + std::to_string(jobs) + "/iterations:1/manual_time";
+}
 std::string BandwidthName(int threads) {
   return "WriteBandwidth/" + std::to_string(threads) + "/iterations:5/manual_time";
 }
@@ -206,6 +219,12 @@ void PrintSummary(const RatioReporter& reporter) {
     std::printf("%8d %10.2f %16.2f %22.2f %19.2fx\n", jobs, times.at(one) / times.at(name),
                 0.7 * jobs, bandwidth, reporter.Counter(name, "peak_per_picture_vs_buffer"));
   }
+  for (const int jobs : {1, Cores()}) {
+    const std::string name = AllOutputsName(jobs);
+    if (!times.contains(name)) continue;
+    std::printf("%8d with --annotate and --grains: %.1f s, %.2fx peak per picture\n", jobs,
+                times.at(name), reporter.Counter(name, "peak_per_picture_vs_buffer"));
+  }
   std::printf(
       "(peak per picture: peak resident size less that of --version, per picture in "
       "flight, over one picture's 32-bit buffer; target at most 4)\n");
@@ -223,6 +242,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("MeasureBatch", tessivar::bench::MeasureBatch)
         ->Arg(jobs)
         ->Iterations(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+  }
+  for (const int jobs : {1, tessivar::bench::Cores()}) {
+    benchmark::RegisterBenchmark("MeasureBatchAllOutputs", tessivar::bench::MeasureBatchAllOutputs)
+        ->Arg(jobs)
+        ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
   }

@@ -1,18 +1,44 @@
 #!/usr/bin/env bash
-# Builds the analysis-file fuzzer with clang (libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs it for the given number of seconds (default 300)
-# from the seed corpus in tests/fixtures/analysis/corpus. Inputs it finds go to
-# <build>/corpus, crashing inputs to <build>/findings; the build folder is build/fuzz
-# unless TESSIVAR_FUZZ_BUILD names another.
+# Builds the fuzzers with clang (libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for the given number of seconds (default
+# 300): the analysis-file fuzzer from the seed corpus in tests/fixtures/analysis/corpus,
+# then the picture loader's from the BMP suite in ../shared/testdata/bmpsuite. A second
+# argument, "file" or "picture", runs only that one. New inputs go to <build>/corpus and
+# <build>/picture-corpus, crashing inputs to <build>/findings; the build folder is
+# build/fuzz unless TESSIVAR_FUZZ_BUILD names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
+which=${2:-both}
 dir=${TESSIVAR_FUZZ_BUILD:-build/fuzz}
+suite=../shared/testdata/bmpsuite
+case "$which" in
+  file) targets=(tessivar_read_analysis_file_fuzzer) ;;
+  picture) targets=(tessivar_picture_loader_fuzzer) ;;
+  both) targets=(tessivar_read_analysis_file_fuzzer tessivar_picture_loader_fuzzer) ;;
+  *)
+    echo "fuzz: unknown fuzzer '$which' (file, picture or both)" >&2
+    exit 2 ;;
+esac
 ./scripts/setup.sh
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTESSIVAR_SANITIZE=ON \
-  -DTESSIVAR_WITH_QT=OFF -DTESSIVAR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" --target tessivar_read_analysis_file_fuzzer >&2
-mkdir -p "$dir/corpus" "$dir/findings"
-exec "$dir/tests/file/fuzz/tessivar_read_analysis_file_fuzzer" -max_total_time="$seconds" \
-  -max_len=2048 -artifact_prefix="$dir/findings/" "$dir/corpus" tests/fixtures/analysis/corpus
+  -DTESSIVAR_WITH_QT=ON -DTESSIVAR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" -j 8 --target "${targets[@]}" >&2
+mkdir -p "$dir/corpus" "$dir/picture-corpus" "$dir/findings"
+for target in "${targets[@]}"; do
+  case "$target" in
+    tessivar_read_analysis_file_fuzzer)
+      "$dir/tests/file/fuzz/$target" -max_total_time="$seconds" -max_len=2048 \
+        -artifact_prefix="$dir/findings/" "$dir/corpus" tests/fixtures/analysis/corpus ;;
+    tessivar_picture_loader_fuzzer)
+      if [ ! -d "$suite" ]; then
+        echo "fuzz: no BMP suite at $suite for the picture loader's seeds" >&2
+        exit 1
+      fi
+      # The largest picture the loader accepts takes 1 GiB as colour words.
+      "$dir/tests/platform/fuzz/$target" -max_total_time="$seconds" -max_len=70000 \
+        -rss_limit_mb=4096 -artifact_prefix="$dir/findings/" "$dir/picture-corpus" \
+        "$suite/g" "$suite/q" "$suite/b" ;;
+  esac
+done

@@ -1,7 +1,7 @@
 #include "app/measure/annotation.h"
 
-#include <QImage>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace tessivar::measure {
 namespace {
@@ -12,11 +12,12 @@ constexpr int kPngQuality = 80;
 
 }  // namespace
 
-QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) {
-  QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-  if (image.isNull()) {
-    return QStringLiteral("Cannot write the annotated picture \"%1\": not enough memory.")
-        .arg(path);
+QImage CanvasImage(const core::PictureCanvas& canvas, int extraRows, QRgb fill) {
+  QImage image(canvas.Width(), canvas.Height() + extraRows, QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  for (int y = canvas.Height(); y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(row, row + image.width(), fill);
   }
   for (std::int32_t y = 0; y < canvas.Height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -26,6 +27,10 @@ QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) 
                     static_cast<int>(core::Hi(c)));
     }
   }
+  return image;
+}
+
+QString SaveAnnotationImage(const QImage& image, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", kPngQuality) ||
       !file.commit()) {
@@ -33,6 +38,15 @@ QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) 
         .arg(path, file.errorString());
   }
   return {};
+}
+
+QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) {
+  const QImage image = CanvasImage(canvas);
+  if (image.isNull()) {
+    return QStringLiteral("Cannot write the annotated picture \"%1\": not enough memory.")
+        .arg(path);
+  }
+  return SaveAnnotationImage(image, path);
 }
 
 }  // namespace tessivar::measure

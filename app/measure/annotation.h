@@ -2,6 +2,7 @@
 // written as a PNG file.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include "core/picture_canvas.h"
@@ -11,5 +12,12 @@ namespace tessivar::measure {
 // Writes `canvas` to `path` as PNG through a temporary file, so no half-written file is
 // ever left at `path`. An empty string on success, else the reason naming the file.
 QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path);
+
+// The canvas as a Qt image, with `extraRows` rows of `fill` below it; a null image when
+// the memory cannot be had.
+QImage CanvasImage(const core::PictureCanvas& canvas, int extraRows = 0, QRgb fill = 0);
+
+// Writes `image` (not null) to `path` as PNG, as WriteAnnotation does.
+QString SaveAnnotationImage(const QImage& image, const QString& path);
 
 }  // namespace tessivar::measure

@@ -23,9 +23,10 @@ struct Shared {
 
 // The one place where running out of memory in a measurement becomes a failed input.
 InputResult MeasureGuarded(const QString& input, const MeasureOptions& options,
-                           std::vector<core::ColorWord>& spare) {
+                           std::vector<core::ColorWord>& spare,
+                           std::vector<std::uint32_t>& spareLabels, WorkerMemory& memory) {
   try {
-    return MeasureInput(input, options, &spare);
+    return MeasureInput(input, options, &spare, &memory, &spareLabels);
   } catch (const std::bad_alloc&) {
     InputResult result;
     result.input = input;
@@ -35,11 +36,18 @@ InputResult MeasureGuarded(const QString& input, const MeasureOptions& options,
 }
 
 void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<qsizetype>& next,
-          Shared& shared) {
-  // Each worker decodes every picture into the buffer of its last one.
+          MemoryBudget& budget, Shared& shared) {
+  // Each worker decodes every picture into the buffer of its last one, and holds that
+  // buffer's share of the budget between pictures. Annotating, it also labels each
+  // picture's grains in the labels of its last one and draws one image at a time: two
+  // more buffers of the canvas's size.
   std::vector<core::ColorWord> spare;
+  std::vector<std::uint32_t> spareLabels;
+  WorkerMemory memory(budget, options.annotateDir ? 2 : 0);
   for (qsizetype i = next++; i < inputs.size(); i = next++) {
-    InputResult result = MeasureGuarded(inputs[i], options, spare);
+    InputResult result = MeasureGuarded(inputs[i], options, spare, spareLabels, memory);
+    memory.KeepOnly(static_cast<std::int64_t>(spare.capacity() * sizeof(core::ColorWord) +
+                                              spareLabels.capacity() * sizeof(std::uint32_t)));
     const std::lock_guard lock(shared.mutex);
     shared.results[static_cast<std::size_t>(i)] = std::move(result);
     ++shared.done;
@@ -52,19 +60,22 @@ void Work(const QStringList& inputs, const MeasureOptions& options, std::atomic<
 
 std::size_t RunBatch(const QStringList& inputs, int jobs, const MeasureOptions& options,
                      const ResultSink& onResult, const ProgressSink& onProgress,
-                     const BatchThreads& threads) {
+                     const BatchThreads& threads, MemoryBudget* budget) {
+  MemoryBudget defaultBudget(DefaultMemoryBudget());
+  MemoryBudget& shares = budget != nullptr ? *budget : defaultBudget;
   const auto total = static_cast<std::size_t>(inputs.size());
   Shared shared;
   shared.results.resize(total);
   std::atomic<qsizetype> next = 0;
   const auto wanted = std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(inputs.size(), 1));
   const StartedWorkers workers = StartWorkers(
-      static_cast<int>(wanted), [&] { Work(inputs, options, next, shared); }, threads.start);
+      static_cast<int>(wanted), [&] { Work(inputs, options, next, shares, shared); },
+      threads.start);
   if (!workers.refusal.empty() && threads.onShortfall) {
     threads.onShortfall(static_cast<int>(workers.threads.size()), static_cast<int>(wanted),
                         workers.refusal);
   }
-  if (workers.threads.empty()) Work(inputs, options, next, shared);
+  if (workers.threads.empty()) Work(inputs, options, next, shares, shared);
   std::size_t failed = 0;
   std::size_t emitted = 0;
   std::size_t reported = 0;

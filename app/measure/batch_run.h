@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/measure/measure_input.h"
+#include "app/measure/memory_budget.h"
 #include "app/measure/worker_threads.h"
 
 namespace tessivar::measure {
@@ -24,12 +25,13 @@ struct BatchThreads {
   std::function<void(int started, int wanted, const std::string& reason)> onShortfall{};
 };
 
-// Measures every input with up to `jobs` of them in flight (at least one). When the
+// Measures every input with up to `jobs` of them in flight (at least one), their
+// pictures' memory within `budget` (by default half of the machine's memory). When the
 // system refuses threads, the run goes on with those started; with none, the calling
 // thread measures every input itself and reports them afterwards. Returns the number
 // of inputs that failed.
 std::size_t RunBatch(const QStringList& inputs, int jobs, const MeasureOptions& options,
                      const ResultSink& onResult, const ProgressSink& onProgress,
-                     const BatchThreads& threads = {});
+                     const BatchThreads& threads = {}, MemoryBudget* budget = nullptr);
 
 }  // namespace tessivar::measure

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "app/measure/grain_command_line.h"
+#include "app/measure/input_list.h"
 #include "platform/qt/code_page.h"
 #include "ui/texts.h"
 
@@ -19,7 +21,8 @@ const QCommandLineOption kFormat(QStringLiteral("format"), "Output format: csv (
 const QCommandLineOption kSave(QStringLiteral("save-analysis"),
                                "Write the analysis file (.tvr) of each measured picture.");
 const QCommandLineOption kAnnotate(QStringLiteral("annotate"),
-                                   "Write DIR/NAME.png of each input's canvas at the count.",
+                                   "Write DIR/NAME.png of each input's canvas at the count, and "
+                                   "DIR/NAME.grains.png of its grains.",
                                    "DIR");
 const QCommandLineOption kJobs(QStringLiteral("jobs"),
                                "Measure up to N inputs at once (default: cores).", "N");
@@ -103,7 +106,18 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
   }
   line.options.saveAnalysis = parser.isSet(kSave);
   if (parser.isSet(kAnnotate)) line.options.annotateDir = parser.value(kAnnotate);
+  GrainCommandLine grains;
+  if (const QString grainError = ReadGrainCommandLine(parser, grains); !grainError.isEmpty()) {
+    return grainError;
+  }
+  line.options.grains = grains.options;
+  line.grainsFile = grains.grainsFile;
   line.inputs = parser.positionalArguments();
+  if (grains.inputsFrom) {
+    const InputList listed = ReadInputList(*grains.inputsFrom);
+    if (!listed.inputs) return listed.error;
+    line.inputs += *listed.inputs;
+  }
   if (line.inputs.isEmpty()) return QStringLiteral("no INPUT given");
   if (line.options.annotateDir) return DuplicateAnnotation(line.inputs, *line.options.annotateDir);
   return {};
@@ -117,6 +131,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
       "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
       "saved analysis files (.tvr), exactly as the window would.");
   parser.addOptions({kBackground, kChalk, kFormat, kSave, kAnnotate, kJobs, kHelp, kVersion});
+  parser.addOptions(GrainCommandLineOptions());
   parser.addPositionalArgument("INPUT", "Pictures or analysis files.", "INPUT...");
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
   CommandLine line;

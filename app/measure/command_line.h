@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "app/measure/measure_input.h"
 #include "app/measure/report.h"
@@ -17,9 +18,10 @@ struct CommandLine {
   MeasureOptions options;
   OutputFormat format = OutputFormat::kCsv;
   int jobs = 1;
-  QStringList inputs;
-  QString error;  // for kUsageError, in UTF-8 when printed
-  QString help;   // the help text, for kHelp
+  QStringList inputs;                 // the command line's, then those of --inputs-from
+  std::optional<QString> grainsFile;  // --grains FILE.csv
+  QString error;                      // for kUsageError, in UTF-8 when printed
+  QString help;                       // the help text, for kHelp
 };
 
 // Parses the arguments (the program name first). `defaultJobs` is used without --jobs.

@@ -44,9 +44,8 @@ QString NotRegularFileReason(const QString& name) {
   return PictureFailure(name, QStringLiteral("it is not a regular file"));
 }
 
-platform::qt::PictureLoad LoadNamedPicture(const QString& name,
-                                           std::vector<core::ColorWord> spare) {
-  if (QtCanOpenByName(name)) return platform::qt::LoadPicture(name, std::move(spare));
+platform::qt::PictureLoad LoadNamedPicture(const QString& name, platform::qt::LoadOptions options) {
+  if (QtCanOpenByName(name)) return platform::qt::LoadPicture(name, std::move(options));
   const std::filesystem::path native = NativePath(name);
   struct stat info {};
   if (::stat(native.c_str(), &info) != 0) {
@@ -60,7 +59,7 @@ platform::qt::PictureLoad LoadNamedPicture(const QString& name,
     return {std::nullopt, PictureFailure(name, QString::fromLocal8Bit(std::strerror(errno)))};
   }
   const QString alias = QStringLiteral("/proc/self/fd/%1").arg(file.Fd());
-  platform::qt::PictureLoad load = platform::qt::LoadPicture(alias, std::move(spare));
+  platform::qt::PictureLoad load = platform::qt::LoadPicture(alias, std::move(options));
   load.error.replace(alias, name);
   return load;
 }

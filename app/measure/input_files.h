@@ -22,7 +22,7 @@ QString NotRegularFileReason(const QString& name);
 // LoadPicture for any name: one Qt cannot open by name (it is not UTF-8) is opened
 // here by its bytes and handed to the loader as the open descriptor's /proc path; the
 // loader's message then names the file as given.
-platform::qt::PictureLoad LoadNamedPicture(const QString& name, std::vector<core::ColorWord> spare);
+platform::qt::PictureLoad LoadNamedPicture(const QString& name, platform::qt::LoadOptions options);
 
 // The picture an analysis file at `analysisFile` means by `stored`, by the rule of
 // file/stored_picture_path.h: a relative path is taken from the analysis file's folder

@@ -2,17 +2,19 @@
 // files, with the same core and exactly the results the window would show.
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "app/measure/batch_run.h"
 #include "app/measure/byte_names.h"
 #include "app/measure/command_line.h"
 #include "app/measure/exit_guard.h"
+#include "app/measure/grain_csv_file.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
 
@@ -24,6 +26,17 @@ constexpr int kExitUsage = 2;
 
 void Print(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Qt's GUI application asks for a runtime folder it never uses here and warns where the
+// session has none (cron, ssh, CI); that warning would be the tool's only noise.
+QtMessageHandler defaultMessageHandler = nullptr;
+
+void QuietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) {
+    return;
+  }
+  defaultMessageHandler(type, context, text);
 }
 
 int UsageError(const QString& error) {
@@ -63,6 +76,11 @@ int Measure(const tessivar::measure::CommandLine& line) {
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
     return UsageError("--annotate: cannot create the folder \"" + *line.options.annotateDir + "\"");
   }
+  std::optional<GrainCsvFile> grains;
+  if (line.grainsFile) {
+    grains.emplace(*line.grainsFile);
+    if (!grains->Error().isEmpty()) return UsageError(grains->Error());
+  }
   if (const std::string error = InstallExitGuard(); !error.empty()) {
     std::fprintf(stderr, "tessivar-measure: cannot start a thread: %s\n", error.c_str());
     return kExitUsage;
@@ -75,18 +93,29 @@ int Measure(const tessivar::measure::CommandLine& line) {
       line.inputs, line.jobs, line.options,
       [&](std::size_t, const InputResult& result) {
         PrintRow(csv ? CsvRow(result) : TextLine(result));
+        if (grains) grains->Add(result);
       },
       [&](std::size_t done, std::size_t total, const QString& name) {
         progress.Update(done, total, name);
       },
       {.onShortfall = NoteShortfall});
+  if (grains) {
+    if (const QString error = grains->Commit(); !error.isEmpty()) {
+      std::fprintf(stderr, "tessivar-measure: %s\n", error.toUtf8().constData());
+      return 1;
+    }
+  }
   return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The grain annotation draws text, which needs Qt's GUI application; no window is ever
+  // shown, so no display is needed either.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  defaultMessageHandler = qInstallMessageHandler(QuietMessageHandler);
+  QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName("tessivar-measure");
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());

@@ -142,8 +142,15 @@ QString AnnotationPath(const QString& dir, const QString& input) {
   return QDir(dir).filePath(PortableName(QFileInfo(input).fileName()) + QStringLiteral(".png"));
 }
 
+QString GrainAnnotationPath(const QString& dir, const QString& input) {
+  QString path = AnnotationPath(dir, input);
+  path.chop(QStringLiteral(".png").size());
+  return path + QStringLiteral(".grains.png");
+}
+
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare) {
+                         std::vector<core::ColorWord>* spare, platform::qt::MemoryGate* memoryGate,
+                         std::vector<std::uint32_t>* spareLabels) {
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
@@ -160,18 +167,32 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     result.error = NotRegularFileReason(result.picture);
     if (!result.error.isEmpty()) return result;
   }
-  platform::qt::PictureLoad load =
-      LoadNamedPicture(result.picture, spare ? std::move(*spare) : std::vector<core::ColorWord>{});
+  platform::qt::PictureLoad load = LoadNamedPicture(
+      result.picture, {.spare = spare ? std::move(*spare) : std::vector<core::ColorWord>{},
+                       .memoryGate = memoryGate});
   if (!load.canvas) {
     result.error = load.error;
     return result;
   }
   Replay replay{std::move(load.canvas), {}};
+  // Before the first pass, while the canvas is the picture as loaded.
+  GrainOutcome grains = MeasureGrains(
+      *replay.canvas,
+      isPicture ? PictureGrainSettings(options.picks)
+                : RecordGrainSettings(opened.record->backgroundWord, opened.record->chalkWord),
+      options.grains, load.dotsPerInch,
+      options.annotateDir ? std::optional(GrainAnnotationPath(*options.annotateDir, input))
+                          : std::nullopt,
+      spareLabels);
   replay.measurement = isPicture
                            ? MeasurePicture(*replay.canvas, options.picks)
                            : MeasureAnalysisRecord(*replay.canvas, opened.record->backgroundWord,
                                                    opened.record->chalkWord);
   Finish(result, replay, options, isPicture);
+  // Measured inputs have their figures, also beside an output that could not be
+  // written, as they keep their counts.
+  if (result.error.isEmpty()) result.error = grains.error;
+  if (result.count) result.grains = std::move(grains.report);
   if (spare) *spare = replay.canvas->TakePixels();
   return result;
 }

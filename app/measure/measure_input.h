@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/measure/grain_measure.h"
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
+#include "platform/qt/picture_loader.h"
 
 namespace tessivar::measure {
 
@@ -17,8 +19,10 @@ struct MeasureOptions {
   Picks picks{};
   // Write the analysis file Save would write, beside each measured picture.
   bool saveAnalysis = false;
-  // When set, the folder that receives NAME.png of each input's canvas at the count.
+  // When set, the folder that receives NAME.png of each input's canvas at the count,
+  // and NAME.grains.png of its grain analysis.
   std::optional<QString> annotateDir{};
+  GrainMeasureOptions grains{};
 };
 
 struct InputResult {
@@ -27,6 +31,7 @@ struct InputResult {
   std::optional<core::ChalkCount> count;  // set on success
   std::string resultLine;                 // GBK, set on success
   QString error;                          // the reason, on failure
+  std::optional<GrainReport> grains;      // set on success
 };
 
 // True when `input` names an analysis file: it ends in ".tvr", in any case.
@@ -38,8 +43,12 @@ QString AnnotationPath(const QString& dir, const QString& input);
 
 // Measures one input; never throws, every failure is a reason in the result. With
 // `spare`, the picture is decoded into that buffer when it is large enough, and the
-// canvas's buffer is left there afterwards for the next input.
+// canvas's buffer is left there afterwards for the next input. With `memoryGate`, the
+// picture's memory is asked of it first. `spareLabels` lends the grain analysis its
+// label buffer, as `spare` does the canvas.
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
-                         std::vector<core::ColorWord>* spare = nullptr);
+                         std::vector<core::ColorWord>* spare = nullptr,
+                         platform::qt::MemoryGate* memoryGate = nullptr,
+                         std::vector<std::uint32_t>* spareLabels = nullptr);
 
 }  // namespace tessivar::measure

@@ -1,6 +1,8 @@
 #include "app/measure/report.h"
 
 #include "app/measure/byte_names.h"
+#include "app/measure/sample_text.h"
+#include "core/grains/grain_csv.h"
 #include "core/result_line.h"
 #include "platform/qt/code_page.h"
 
@@ -17,7 +19,8 @@ std::string CsvField(std::string_view field) {
 }
 
 std::string CsvHeader() {
-  return "input,picture,grain_pixels,chalk_pixels,chalk_degree,error\r\n";
+  return "input,picture,grain_pixels,chalk_pixels,chalk_degree,error," +
+         core::grains::SampleCsvHeader() + "\r\n";
 }
 
 std::string CsvRow(const InputResult& result) {
@@ -32,16 +35,22 @@ std::string CsvRow(const InputResult& result) {
     row += ",,,";
   }
   row += CsvField(platform::qt::ToUtf8(result.error));
+  row += ',';
+  row += result.grains ? core::grains::SampleCsvFields(result.grains->sample)
+                       : core::grains::EmptySampleCsvFields();
   row += "\r\n";
   return row;
 }
 
 std::string TextLine(const InputResult& result) {
-  std::string line = TerminalText(result.input) + '\t';
+  const std::string input = TerminalText(result.input);
+  std::string line = input + '\t';
   if (result.count) line += platform::qt::GbkToUtf8(result.resultLine);
   if (result.count && !result.error.isEmpty()) line += '\t';
   if (!result.error.isEmpty()) line += TerminalText(result.error);
-  return line + '\n';
+  line += '\n';
+  if (result.grains) line += input + '\t' + SampleTextLine(result.grains->sample) + '\n';
+  return line;
 }
 
 }  // namespace tessivar::measure

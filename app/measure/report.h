@@ -14,14 +14,17 @@ enum class OutputFormat { kCsv, kText };
 // holds a comma, a quote, CR or LF; unchanged otherwise.
 std::string CsvField(std::string_view field);
 
-// "input,picture,grain_pixels,chalk_pixels,chalk_degree,error" and CRLF.
+// "input,picture,grain_pixels,chalk_pixels,chalk_degree,error", the sample columns of
+// the grain analysis (core/grains/grain_csv.h) and CRLF.
 std::string CsvHeader();
 
-// One record, CRLF-terminated; empty counts and the reason for a failed input.
+// One record, CRLF-terminated; empty counts, empty figures and the reason for a failed
+// input.
 std::string CsvRow(const InputResult& result);
 
 // The input's name, a tab and the result line in UTF-8 (or the reason; both, split by a
-// tab, when the input was measured but an output could not be written), and LF. Made
+// tab, when the input was measured but an output could not be written), and LF; for a
+// measured input a second such line with the sample's grain figures in Chinese. Made
 // safe for a terminal: control characters and bytes that are not UTF-8 appear escaped.
 std::string TextLine(const InputResult& result);
 

@@ -13,7 +13,7 @@ constexpr auto kNoEvent = static_cast<ComponentEvents::Event>(-1);
 }  // namespace
 
 void ComponentScan::AddRow(std::int32_t y, std::span<const std::uint32_t> grain,
-                           std::span<const std::uint32_t> chalk) {
+                           std::span<const ColorWord> pixels, const RowClassifier& classifier) {
   here_.clear();
   std::size_t first = 0;
   ForEachRun(grain, [&](RowRun run) {
@@ -29,7 +29,8 @@ void ComponentScan::AddRow(std::int32_t y, std::span<const std::uint32_t> grain,
     } else {
       Grow(OpenOf(root), run, y);
     }
-    OpenOf(root).chalkArea += CountBits(chalk, run.start, run.end);
+    OpenOf(root).object.chalkArea += classifier.ChalkCount(pixels.subspan(
+        static_cast<std::size_t>(run.start), static_cast<std::size_t>(run.end - run.start)));
     here_.push_back({run.start, run.end, root});
   });
   CompleteUntouched(y);
@@ -56,19 +57,20 @@ ComponentEvents::Event ComponentScan::Born(RowRun run, std::int32_t y) {
     open_[slot] = Open{};
   }
   Open& open = open_[slot];
-  open.firstX = run.start;
-  open.firstY = y;
-  open.box = {run.start, y, run.end, y + 1};
-  open.moments = ObjectMoments::OfRun(run.start, run.end, y);
+  open.object.firstX = run.start;
+  open.object.firstY = y;
+  open.object.box = {run.start, y, run.end, y + 1};
+  open.object.moments = ObjectMoments::OfRun(run.start, run.end, y);
   open.lastRow = y;
   return result_.events.Birth(slot);
 }
 
 void ComponentScan::Grow(Open& open, RowRun run, std::int32_t y) {
-  open.moments.Merge(ObjectMoments::OfRun(run.start, run.end, y));
-  open.box.left = std::min(open.box.left, run.start);
-  open.box.right = std::max(open.box.right, run.end);
-  open.box.bottom = y + 1;
+  ScannedObject& object = open.object;
+  object.moments.Merge(ObjectMoments::OfRun(run.start, run.end, y));
+  object.box.left = std::min(object.box.left, run.start);
+  object.box.right = std::max(object.box.right, run.end);
+  object.box.bottom = y + 1;
   open.lastRow = y;
 }
 
@@ -79,12 +81,13 @@ ComponentEvents::Event ComponentScan::Join(ComponentEvents::Event a, ComponentEv
   const auto [earlier, later] = std::minmax(a, b);
   Open& keep = OpenOf(earlier);
   const Open& gone = OpenOf(later);
-  keep.moments.Merge(gone.moments);
-  keep.chalkArea += gone.chalkArea;
-  keep.box.left = std::min(keep.box.left, gone.box.left);
-  keep.box.top = std::min(keep.box.top, gone.box.top);
-  keep.box.right = std::max(keep.box.right, gone.box.right);
-  keep.box.bottom = std::max(keep.box.bottom, gone.box.bottom);
+  keep.object.moments.Merge(gone.object.moments);
+  keep.object.chalkArea += gone.object.chalkArea;
+  ObjectBox& box = keep.object.box;
+  box.left = std::min(box.left, gone.object.box.left);
+  box.top = std::min(box.top, gone.object.box.top);
+  box.right = std::max(box.right, gone.object.box.right);
+  box.bottom = std::max(box.bottom, gone.object.box.bottom);
   keep.lastRow = std::max(keep.lastRow, gone.lastRow);
   freeSlots_.push_back(result_.events.Value(later));
   result_.events.Join(earlier, later);
@@ -101,15 +104,7 @@ void ComponentScan::CompleteUntouched(std::int32_t y) {
 
 void ComponentScan::Complete(ComponentEvents::Event root) {
   const std::uint32_t slot = result_.events.Value(root);
-  const Open& open = open_[slot];
-  GrainObject object;
-  object.x = open.firstX;
-  object.y = open.firstY;
-  object.box = open.box;
-  object.area = open.moments.count;
-  object.chalkArea = open.chalkArea;
-  result_.objects.push_back(object);
-  result_.moments.push_back(open.moments);
+  result_.objects.push_back(open_[slot].object);
   result_.events.SetFinished(root, static_cast<std::uint32_t>(result_.objects.size() - 1));
   freeSlots_.push_back(slot);
 }

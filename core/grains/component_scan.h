@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -16,29 +17,35 @@
 
 namespace tessivar::core::grains {
 
-// What the first pass learned: the objects in the order they were completed, their
-// moments in the same order, and the event table, whose finished roots name them.
+// A complete component, as the first pass leaves it.
+struct ScannedObject {
+  ObjectMoments moments;  // its count is the area
+  std::int64_t chalkArea = 0;
+  ObjectBox box;
+  std::int32_t firstX = 0;
+  std::int32_t firstY = 0;
+};
+
+// What the first pass learned: the objects in the order they were completed (in blocks,
+// so a growing picture of many specks is never copied whole), and the event table, whose
+// finished roots name them.
 struct ScannedObjects {
-  std::vector<GrainObject> objects;
-  std::vector<ObjectMoments> moments;
+  std::deque<ScannedObject> objects;
   ComponentEvents events;
 };
 
 class ComponentScan {
  public:
-  // Adds row y's runs; rows come in order from 0. Both spans hold the row's bits.
+  // Adds row y's runs; rows come in order from 0. `grain` holds the row's grain bits,
+  // `pixels` its pixels, whose chalk is counted run by run.
   void AddRow(std::int32_t y, std::span<const std::uint32_t> grain,
-              std::span<const std::uint32_t> chalk);
+              std::span<const ColorWord> pixels, const RowClassifier& classifier);
   // Completes the components that reach the last row and hands the result over.
   ScannedObjects Finish();
 
  private:
   struct Open {
-    ObjectMoments moments;
-    std::int64_t chalkArea = 0;
-    ObjectBox box;
-    std::int32_t firstX = 0;
-    std::int32_t firstY = 0;
+    ScannedObject object;
     std::int32_t lastRow = 0;
   };
   struct TrackedRun {

@@ -32,11 +32,15 @@ std::optional<GrainAnalysis> AnalyzeGrains(PixelView picture, const BackgroundSe
     analysis.height = picture.height;
     analysis.labels = std::move(spareLabels);
     const grains::RowClassifier classifier(background, tolerance, chalk);
-    analysis.objects = grains::LabelObjects(picture, classifier, analysis.labels);
+    analysis.objects =
+        grains::LabelObjects(picture, classifier, options.labelPixels, analysis.labels);
     const std::int64_t reference = grains::ReferenceArea(analysis.objects, picture.width,
                                                          picture.height, options.minGrainArea);
     grains::ClassifyObjects(analysis.objects, picture.width, picture.height, reference, options);
     analysis.sample = grains::SampleFiguresOf(analysis.objects, reference);
+    if (options.dotsPerInch && *options.dotsPerInch > 0) {
+      analysis.sample.dotsPerInch = options.dotsPerInch;
+    }
     return analysis;
   } catch (const std::bad_alloc&) {
     return std::nullopt;

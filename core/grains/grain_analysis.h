@@ -29,6 +29,9 @@ enum class ObjectStatus {
   kCluster,  // far larger than the usual grain (touching grains)
 };
 
+// Whether the analysis writes one label per pixel (GrainAnalysis::labels).
+enum class LabelPixels { kYes, kNo };
+
 struct GrainOptions {
   // Objects under speckFactor x the reference area are specks.
   double speckFactor = 0.2;
@@ -40,6 +43,8 @@ struct GrainOptions {
   double chalkyShare = 0.01;
   // Dots per inch of the picture, for lengths in mm; none when unknown.
   std::optional<double> dotsPerInch{};
+  // Without labels (for figures alone) the analysis needs one bit per pixel, not 32.
+  LabelPixels labelPixels = LabelPixels::kYes;
 };
 
 // A half-open box of picture coordinates: left <= x < right, top <= y < bottom.
@@ -83,14 +88,16 @@ struct SampleFigures {
   std::int64_t edgeObjects = 0;
   std::int64_t specks = 0;
   std::int64_t clusters = 0;
-  std::int64_t clusterGrains = 0;  // the clusters' estimated grains, summed
-  std::int64_t referenceArea = 0;  // pixels; 0 when no object qualified
+  std::int64_t clusterGrains = 0;     // the clusters' estimated grains, summed
+  std::int64_t referenceArea = 0;     // pixels; 0 when no object qualified
+  std::optional<double> dotsPerInch;  // the resolution the lengths in mm come from
 };
 
 struct GrainAnalysis {
   std::vector<GrainObject> objects;  // by number: objects[i].number == i + 1
   SampleFigures sample;
-  // The object number of every pixel (0 for background), row-major, for outlines.
+  // The object number of every pixel (0 for background), row-major, for outlines;
+  // empty when the options asked for no labels.
   std::vector<std::uint32_t> labels;
   std::int32_t width = 0;
   std::int32_t height = 0;

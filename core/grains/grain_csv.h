@@ -1,26 +1,35 @@
-// The grain table as CSV, one row per object of each input: what the batch tool's
-// --grains file holds and what the window's grain table exports. RFC 4180 records with
-// CRLF line ends; figures with three decimals, in the C locale whatever the program's.
+// The grain analysis as CSV text: the sample's figures as fields that follow a row's own,
+// and one row per object. Figures have three decimals, an absent figure is an empty
+// field, counts are whole numbers; rows end in CRLF.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/grains/grain_analysis.h"
 
-namespace tessivar::core {
+namespace tessivar::core::grains {
 
-// "grain", "edge", "speck" or "cluster".
-std::string_view StatusName(ObjectStatus status);
+// "grains,chalky_grains,...,reference_area": the sample columns, no line end.
+std::string SampleCsvHeader();
+
+// The figures in the header's order, separated by commas.
+std::string SampleCsvFields(const SampleFigures& figures);
+
+// As many empty fields as SampleCsvFields gives, for a row without figures.
+std::string EmptySampleCsvFields();
 
 // "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,
 // width_mm" and CRLF.
 std::string GrainCsvHeader();
 
-// One record per object of `analysis`, in object order. `input` (UTF-8) names the input
-// in the first column. chalk_share is a fraction (0-1) with four decimals, so a share
-// just under the chalky limit reads as under it; chalky is 1 or 0 for grains and
-// empty for left-out objects; the mm columns are empty without a resolution.
-std::string GrainCsvRows(std::string_view input, const GrainAnalysis& analysis);
+// One row per object, by number. `inputField` is the input's name as a CSV field (quoted
+// where it must be). The chalk share is a percentage; chalky is 1 or 0 for grains and
+// empty for the objects left out.
+std::string GrainCsvRows(std::string_view inputField, std::span<const GrainObject> objects);
 
-}  // namespace tessivar::core
+// "grain", "edge", "speck" or "cluster".
+std::string_view StatusName(ObjectStatus status);
+
+}  // namespace tessivar::core::grains

@@ -1,10 +1,12 @@
 #include "core/grains/grain_labelling.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "core/grains/component_scan.h"
 #include "core/grains/object_moments.h"
+#include "core/grains/streamed_words.h"
 
 namespace tessivar::core::grains {
 namespace {
@@ -15,18 +17,19 @@ namespace {
 // row's labels never reaches the bits of a row still to come.
 class KeptBits {
  public:
-  KeptBits(std::vector<std::uint32_t>& labels, std::int32_t width, std::int32_t height)
-      : labels_(labels),
+  // `storage` is the label buffer, or words of their own when no labels are written.
+  KeptBits(std::span<std::uint32_t> storage, std::int32_t width, std::int32_t height)
+      : storage_(storage),
         words_(RowWords(width)),
-        start_(labels.size() - words_ * static_cast<std::size_t>(height)) {}
+        start_(storage.size() - words_ * static_cast<std::size_t>(height)) {}
 
   std::span<std::uint32_t> Row(std::int32_t y) {
-    return {labels_.data() + start_ + words_ * static_cast<std::size_t>(y), words_};
+    return storage_.subspan(start_ + words_ * static_cast<std::size_t>(y), words_);
   }
   std::size_t Words() const { return words_; }
 
  private:
-  std::vector<std::uint32_t>& labels_;
+  std::span<std::uint32_t> storage_;
   std::size_t words_;
   std::size_t start_;
 };
@@ -34,21 +37,20 @@ class KeptBits {
 ScannedObjects ScanRows(PixelView picture, const RowClassifier& classifier, KeptBits& kept) {
   const auto width = static_cast<std::size_t>(picture.width);
   std::vector<std::uint8_t> flags(kept.Words() * kRowBitsPerWord);
-  std::vector<std::uint32_t> chalk(kept.Words());
   ComponentScan scan;
   for (std::int32_t y = 0; y < picture.height; ++y) {
     const std::span<const ColorWord> row =
         picture.pixels.subspan(width * static_cast<std::size_t>(y), width);
     const std::span<std::uint32_t> grain = kept.Row(y);
-    classifier.Classify(row, flags, grain, chalk);
-    scan.AddRow(y, grain, chalk);
+    classifier.GrainBits(row, flags, grain);
+    scan.AddRow(y, grain, row, classifier);
   }
   return scan.Finish();
 }
 
 // Numbers the objects by their earliest event, which is raster order of their first
-// pixels, and puts them and their moments in that order. Afterwards every finished
-// root of the event table names its object's index.
+// pixels, and puts them in that order. Afterwards every finished root of the event
+// table names its object's index.
 void NumberObjects(ScannedObjects& scanned) {
   ComponentEvents& events = scanned.events;
   std::vector<std::uint32_t> place(scanned.objects.size());
@@ -63,13 +65,36 @@ void NumberObjects(ScannedObjects& scanned) {
     while (place[i] != i) {
       const std::uint32_t j = place[i];
       std::swap(scanned.objects[i], scanned.objects[j]);
-      std::swap(scanned.moments[i], scanned.moments[j]);
       std::swap(place[i], place[j]);
     }
   }
-  for (std::size_t i = 0; i < scanned.objects.size(); ++i) {
-    scanned.objects[i].number = static_cast<std::int32_t>(i + 1);
+}
+
+// The numbered objects with what the first pass measured, and the principal axis of
+// each. The scanned records are given back block by block as they are taken over.
+struct Measured {
+  std::vector<GrainObject> objects;
+  std::vector<PrincipalAxis> axes;
+};
+
+Measured TakeObjects(std::deque<ScannedObject>& scanned) {
+  Measured measured;
+  measured.objects.reserve(scanned.size());
+  measured.axes.reserve(scanned.size());
+  while (!scanned.empty()) {
+    const ScannedObject& from = scanned.front();
+    GrainObject& object = measured.objects.emplace_back();
+    object.number = static_cast<std::int32_t>(measured.objects.size());
+    object.x = from.firstX;
+    object.y = from.firstY;
+    object.box = from.box;
+    object.area = from.moments.count;
+    object.chalkArea = from.chalkArea;
+    measured.axes.push_back(from.moments.Axis());
+    scanned.pop_front();
   }
+  scanned.shrink_to_fit();
+  return measured;
 }
 
 struct NumberedRun {
@@ -78,17 +103,30 @@ struct NumberedRun {
   std::uint32_t object;
 };
 
+// A row's labels are made in `row` (in the cache) and streamed out whole.
+void WriteLabelRow(std::span<const NumberedRun> runs, std::vector<std::uint32_t>& row,
+                   std::uint32_t* out) {
+  std::uint32_t* made = row.data();
+  std::int32_t x = 0;
+  for (const NumberedRun& run : runs) {
+    std::fill(made + x, made + run.start, 0u);
+    std::fill(made + run.start, made + run.end, run.object + 1);
+    x = run.end;
+  }
+  std::fill(made + x, made + row.size(), 0u);
+  StreamWords(made, row.size(), out);
+}
+
 // The second pass: the same runs in the same order, so a run that touches nothing above
-// is the next event of the table, whose root names its object.
-void WriteLabels(std::int32_t width, std::int32_t height, ScannedObjects& scanned, KeptBits& kept,
-                 std::vector<std::uint32_t>& labels) {
-  std::vector<PrincipalAxis> axes(scanned.moments.size());
-  for (std::size_t i = 0; i < axes.size(); ++i) axes[i] = scanned.moments[i].Axis();
-  scanned.moments = {};
-  std::vector<AxisExtent> extents(axes.size());
+// is the next event of the table, whose root names its object. Labels are written where
+// `labels` holds a buffer.
+void WriteLabels(std::int32_t width, std::int32_t height, ComponentEvents& events, KeptBits& kept,
+                 std::vector<std::uint32_t>& labels, Measured& measured) {
+  std::vector<AxisExtent> extents(measured.axes.size());
   std::vector<std::uint32_t> bits(kept.Words());
   std::vector<NumberedRun> above;
   std::vector<NumberedRun> here;
+  std::vector<std::uint32_t> labelRow(labels.empty() ? 0 : static_cast<std::size_t>(width));
   ComponentEvents::Event nextEvent = 0;
   for (std::int32_t y = 0; y < height; ++y) {
     const std::span<const std::uint32_t> row = kept.Row(y);
@@ -99,40 +137,44 @@ void WriteLabels(std::int32_t width, std::int32_t height, ScannedObjects& scanne
       while (first < above.size() && above[first].end < run.start) ++first;
       const bool touches = first < above.size() && above[first].start <= run.end;
       const std::uint32_t object =
-          touches ? above[first].object : scanned.events.Value(scanned.events.Root(nextEvent++));
+          touches ? above[first].object : events.Value(events.Root(nextEvent++));
       here.push_back({run.start, run.end, object});
-      extents[object].AddRun(axes[object], run.start, run.end, y);
+      extents[object].AddRun(measured.axes[object], run.start, run.end, y);
     });
-    std::uint32_t* out =
-        labels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    std::int32_t x = 0;
-    for (const NumberedRun& run : here) {
-      std::fill(out + x, out + run.start, 0u);
-      std::fill(out + run.start, out + run.end, run.object + 1);
-      x = run.end;
+    if (!labels.empty()) {
+      WriteLabelRow(here, labelRow,
+                    labels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
     }
-    std::fill(out + x, out + width, 0u);
     std::swap(above, here);
   }
+  EndStreaming();
   for (std::size_t i = 0; i < extents.size(); ++i) {
-    scanned.objects[i].length = extents[i].Length();
-    scanned.objects[i].width = extents[i].Width();
+    measured.objects[i].length = extents[i].Length();
+    measured.objects[i].width = extents[i].Width();
   }
 }
 
 }  // namespace
 
 std::vector<GrainObject> LabelObjects(PixelView picture, const RowClassifier& classifier,
-                                      std::vector<std::uint32_t>& labels) {
+                                      LabelPixels labelPixels, std::vector<std::uint32_t>& labels) {
   const std::size_t pixels =
       static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-  labels.resize(pixels);
+  std::vector<std::uint32_t> ownBits;
+  if (labelPixels == LabelPixels::kYes) {
+    labels.resize(pixels);
+  } else {
+    labels.clear();
+    ownBits.resize(RowWords(picture.width) * static_cast<std::size_t>(picture.height));
+  }
   if (pixels == 0) return {};
-  KeptBits kept(labels, picture.width, picture.height);
+  KeptBits kept(labelPixels == LabelPixels::kYes ? std::span(labels) : std::span(ownBits),
+                picture.width, picture.height);
   ScannedObjects scanned = ScanRows(picture, classifier, kept);
   NumberObjects(scanned);
-  WriteLabels(picture.width, picture.height, scanned, kept, labels);
-  return std::move(scanned.objects);
+  Measured measured = TakeObjects(scanned.objects);
+  WriteLabels(picture.width, picture.height, scanned.events, kept, labels, measured);
+  return std::move(measured.objects);
 }
 
 }  // namespace tessivar::core::grains

@@ -13,10 +13,11 @@
 namespace tessivar::core::grains {
 
 // The objects of `picture`, numbered from 1 in the order of their first pixels, with
-// their first pixel, box, area, chalk area, length and width (pixels) set; `labels`
-// becomes the number of every pixel (0 for background), width x height entries. Its
-// memory is reused when it is large enough. Throws std::bad_alloc when memory runs out.
+// their first pixel, box, area, chalk area, length and width (pixels) set. With
+// kYes, `labels` becomes the number of every pixel (0 for background), width x height
+// entries, its memory reused when it is large enough; with kNo it is emptied and the
+// pass keeps one bit a pixel of its own. Throws std::bad_alloc when memory runs out.
 std::vector<GrainObject> LabelObjects(PixelView picture, const RowClassifier& classifier,
-                                      std::vector<std::uint32_t>& labels);
+                                      LabelPixels labelPixels, std::vector<std::uint32_t>& labels);
 
 }  // namespace tessivar::core::grains

@@ -26,11 +26,13 @@ class RowClassifier {
   RowClassifier(const BackgroundSetting& background, std::int32_t tolerance,
                 const ChalkSetting& chalk);
 
-  // Sets `grain` and `chalk` (RowWords(pixels.size()) words each) to the row's grain
-  // pixels and chalk pixels. `flags` is scratch memory of pixels.size() rounded up to
-  // a multiple of 32 bytes.
-  void Classify(std::span<const ColorWord> pixels, std::span<std::uint8_t> flags,
-                std::span<std::uint32_t> grain, std::span<std::uint32_t> chalk) const;
+  // Sets `grain` (RowWords(pixels.size()) words) to the row's grain pixels. `flags` is
+  // scratch memory of pixels.size() rounded up to a multiple of 32 bytes.
+  void GrainBits(std::span<const ColorWord> pixels, std::span<std::uint8_t> flags,
+                 std::span<std::uint32_t> grain) const;
+  // The chalk pixels among `pixels`. Only the grain runs are counted, a fraction of the
+  // picture, while their pixels are still in the cache.
+  std::int64_t ChalkCount(std::span<const ColorWord> pixels) const;
 
  private:
   BackgroundSetting background_;
@@ -65,20 +67,6 @@ void ForEachRun(std::span<const std::uint32_t> bits, Visit&& visit) {
     }
   }
   if (inRun) visit(RowRun{start, static_cast<std::int32_t>(bits.size()) * kRowBitsPerWord});
-}
-
-// The number of set bits in columns start <= x < end.
-inline std::int64_t CountBits(std::span<const std::uint32_t> bits, std::int32_t start,
-                              std::int32_t end) {
-  if (start >= end) return 0;
-  const auto first = static_cast<std::size_t>(start / kRowBitsPerWord);
-  const auto last = static_cast<std::size_t>((end - 1) / kRowBitsPerWord);
-  const std::uint32_t headMask = ~std::uint32_t{0} << (start % kRowBitsPerWord);
-  const std::uint32_t tailMask = ~std::uint32_t{0} >> (31 - (end - 1) % kRowBitsPerWord);
-  if (first == last) return std::popcount(bits[first] & headMask & tailMask);
-  std::int64_t count = std::popcount(bits[first] & headMask) + std::popcount(bits[last] & tailMask);
-  for (std::size_t k = first + 1; k < last; ++k) count += std::popcount(bits[k]);
-  return count;
 }
 
 }  // namespace tessivar::core::grains

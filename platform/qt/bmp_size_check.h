@@ -1,6 +1,7 @@
-// What the BMP file header declares, read before Qt decodes the file: Qt fills the rows
-// missing from a truncated uncompressed BMP with zeros instead of refusing it, and the
-// declared size tells a picture too large for memory before anything is allocated.
+// What a BMP header declares, read the way Qt's decoder reads it, before Qt decodes the
+// file: Qt leaves the rows missing from a truncated uncompressed BMP unwritten instead
+// of refusing it, and the declared size tells a picture too large for memory, or too
+// large for its run-length data, before anything is allocated.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +10,33 @@
 
 namespace tessivar::platform::qt {
 
+// Bytes of a file's start that ReadBmpLayout needs at most.
+inline constexpr std::size_t kBmpHeaderBytes = 64;
+
+enum class BmpPixelData {
+  kUncompressed,  // rows of a fixed stride (plain or bit fields)
+  kRunLength,     // RLE4 or RLE8
+};
+
 struct BmpLayout {
   std::int64_t width = 0;
   std::int64_t height = 0;  // rows, whatever their order
-  // Pixel data offset + row stride * height, for uncompressed pixel data; 0 otherwise.
+  BmpPixelData pixelData = BmpPixelData::kUncompressed;
+  // Where Qt starts reading pixels: the declared offset, or the end of the header,
+  // masks and palette when the offset points inside them.
+  std::int64_t pixelStart = 0;
+  // pixelStart + row stride * height, for uncompressed pixel data; 0 otherwise.
   std::int64_t declaredBytes = 0;
 };
 
-// The layout declared by the first bytes of a file (at least 30 are needed); nothing
-// when they are not a BMP header this check understands, which leaves the file to Qt.
+// The layout declared by the first bytes of a file (up to kBmpHeaderBytes); nothing
+// when they are not a BMP header Qt decodes, which leaves the file to Qt to refuse.
+// Header sizes other than 40, 64, 108 and 124 are read as the 12-byte OS/2 header, as
+// Qt reads them.
 std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> header);
+
+// Most pixels a byte of run-length data can give: a run of 255 pixels takes 2 bytes.
+// Pictures left mostly unwritten by skip and end codes are beyond this and refused.
+inline constexpr std::int64_t kMaxPixelsPerRunLengthByte = 128;
 
 }  // namespace tessivar::platform::qt

@@ -1,9 +1,9 @@
 #include "platform/qt/picture_loader.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -14,12 +14,10 @@
 #endif
 
 #include "platform/qt/bmp_size_check.h"
+#include "platform/qt/regular_file.h"
 
 namespace tessivar::platform::qt {
 namespace {
-
-// Enough of the file to hold any BMP info header field the size check reads.
-constexpr qint64 kHeaderPeekBytes = 64;
 
 PictureLoad Failure(const QString& path, const QString& reason) {
   return {std::nullopt, QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, reason)};
@@ -32,9 +30,7 @@ QString TooLarge(std::int64_t width, std::int64_t height) {
       .arg(kMaxPicturePixels);
 }
 
-bool FitsInMemory(std::int64_t width, std::int64_t height) {
-  return width > 0 && height > 0 && width <= kMaxPicturePixels / height;
-}
+const QString kNoMemory = QStringLiteral("there is not enough memory for it");
 
 // Qt's own cap on a decoded image, in MiB, raised so that every picture within
 // kMaxPicturePixels decodes, even at 64 bits per pixel.
@@ -48,21 +44,26 @@ void RaiseQtAllocationLimit() {
 }
 
 // The BMP header's own checks; an empty reason when the file may go to Qt.
-QString CheckBmpHeader(QFile& file) {
-  const QByteArray head = file.peek(kHeaderPeekBytes);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(head.constData());
-  const std::optional<BmpLayout> layout =
-      ReadBmpLayout({bytes, static_cast<std::size_t>(head.size())});
-  if (!layout) return {};
-  if (!FitsInMemory(layout->width, layout->height)) {
-    return TooLarge(layout->width, layout->height);
+QString CheckBmpLayout(const BmpLayout& layout, std::int64_t fileSize) {
+  if (!WithinPixelLimit(layout.width, layout.height)) {
+    return TooLarge(layout.width, layout.height);
   }
-  if (layout->declaredBytes > file.size()) {
+  if (layout.declaredBytes > fileSize) {
     return QStringLiteral(
                "the file ends before its pixel rows (the header declares %1 bytes, "
                "the file has %2)")
-        .arg(layout->declaredBytes)
-        .arg(file.size());
+        .arg(layout.declaredBytes)
+        .arg(fileSize);
+  }
+  const std::int64_t runLengthBytes = std::max<std::int64_t>(fileSize - layout.pixelStart, 0);
+  if (layout.pixelData == BmpPixelData::kRunLength &&
+      layout.width * layout.height > runLengthBytes * kMaxPixelsPerRunLengthByte) {
+    return QStringLiteral(
+               "its %1 bytes of run-length data cannot hold the %2 x %3 pixels its header "
+               "declares")
+        .arg(runLengthBytes)
+        .arg(layout.width)
+        .arg(layout.height);
   }
   return {};
 }
@@ -92,14 +93,20 @@ void AdviseHugePages(void* data, std::size_t bytes) {
 #endif
 }
 
+enum class Unwritten {
+  kMayRemain,  // the decoder may leave pixels unwritten: they must read as zero
+  kNone,       // the decoder writes every pixel
+};
+
 // The one place where a failed allocation of the canvas buffer turns into an outcome.
-// A spare buffer that is large enough is used as it is; its old contents are
-// overwritten by the decoder.
-std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int32_t width, std::int32_t height,
-                                                           std::vector<core::ColorWord>& spare) {
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+// A fresh buffer is zeroed; a spare one too, unless the decoder overwrites it whole.
+std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int64_t width, std::int64_t height,
+                                                           std::vector<core::ColorWord>& spare,
+                                                           Unwritten unwritten) {
+  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (spare.capacity() >= count) {
     spare.resize(count);
+    if (unwritten == Unwritten::kMayRemain) std::fill(spare.begin(), spare.end(), 0u);
     return std::move(spare);
   }
   spare = {};  // too small: give it back before the new buffer is taken
@@ -114,23 +121,83 @@ std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int32_t width, s
   return pixels;
 }
 
+// Rows converted a band at a time, so the conversion never holds a third full copy.
+constexpr int kConversionBandRows = 64;
+
 void ToColorWords(const QImage& image, std::vector<core::ColorWord>& pixels) {
+  const bool direct =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
   auto out = pixels.begin();
-  for (std::int32_t y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (std::int32_t x = 0; x < image.width(); ++x) *out++ = ToColorWord(row[x]);
+  for (int top = 0; top < image.height(); top += kConversionBandRows) {
+    const int rows = std::min(kConversionBandRows, image.height() - top);
+    // Straight (not premultiplied) alpha keeps every colour channel as decoded.
+    const QImage band =
+        direct ? QImage()
+               : image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < rows; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(direct ? image.constScanLine(top + y)
+                                                             : band.constScanLine(y));
+      out = std::transform(row, row + image.width(), out, ToColorWord);
+    }
   }
+}
+
+// Everything one load works with.
+struct Load {
+  QImageReader& reader;
+  QSize size;  // rows counted as positive whatever their order; invalid when unknown
+  QImage::Format format;
+  Unwritten unwritten;
+  LoadOptions& options;
+};
+
+struct Decoded {
+  std::optional<core::PictureCanvas> canvas;
+  QString error;  // the reason, when decoding failed
+  std::optional<double> dotsPerInch{};
+};
+
+// The resolution the decoded file records. Where a file records none, Qt leaves a new
+// image's default (the screen's, 96 dpi), so that value counts as none. Files store
+// whole dots per metre: the count nearest to a whole dpi stands for that dpi.
+std::optional<double> RecordedDotsPerInch(const QImage& image) {
+  constexpr double kMetresPerInch = 0.0254;
+  static const int kDefault = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+  const int perMetre = image.dotsPerMeterX();
+  if (perMetre <= 0 || perMetre == kDefault) return std::nullopt;
+  const double dpi = perMetre * kMetresPerInch;
+  const double whole = std::round(dpi);
+  return std::lround(whole / kMetresPerInch) == perMetre ? whole : dpi;
+}
+
+// Qt's reason for a failed read, never empty.
+QString ReadError(const QImageReader& reader) {
+  const QString reason = reader.errorString();
+  return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+}
+
+// Takes `memory` from the gate, if any: without waiting while the spare buffer is
+// held, or once it has been given back.
+bool EnterGate(Load& load, const PictureMemory& memory) {
+  MemoryGate* gate = load.options.memoryGate;
+  if (gate == nullptr || gate->TryEnter(memory)) return true;
+  load.options.spare = {};
+  return gate->Enter(memory);
+}
+
+std::int64_t CanvasBytes(QSize size) {
+  return std::int64_t{size.width()} * size.height() * std::int64_t{sizeof(core::ColorWord)};
+}
+
+std::int64_t ImageBytes(QSize size, QImage::Format format) {
+  const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
+  return (size.width() * bits + 31) / 32 * 4 * size.height();
 }
 
 // A decoded image of any format, copied into a new canvas.
 std::optional<core::PictureCanvas> ToCanvas(QImage image, std::vector<core::ColorWord>& spare) {
-  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
-    // Straight (not premultiplied) alpha keeps every colour channel as decoded.
-    image.convertTo(QImage::Format_ARGB32);
-    if (image.isNull()) return std::nullopt;
-  }
   std::optional<std::vector<core::ColorWord>> pixels =
-      AllocatePixels(image.width(), image.height(), spare);
+      AllocatePixels(image.width(), image.height(), spare, Unwritten::kNone);
   if (!pixels) return std::nullopt;
   ToColorWords(image, *pixels);
   const std::int32_t width = image.width();
@@ -139,71 +206,128 @@ std::optional<core::PictureCanvas> ToCanvas(QImage image, std::vector<core::Colo
   return core::PictureCanvas::FromPixels(width, height, std::move(*pixels));
 }
 
-struct Decoded {
-  std::optional<core::PictureCanvas> canvas;
-  QString error;  // the reason, when decoding itself failed
-};
-
-// Qt's reason for a failed read, never empty.
-QString ReadError(const QImageReader& reader) {
-  const QString reason = reader.errorString();
-  return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
-}
-
 // Decodes a 32-bit picture straight into the canvas's own buffer and turns the pixels
 // into colour words in place, so a picture costs one buffer instead of two.
-Decoded DecodeInPlace(QImageReader& reader, QSize size, QImage::Format format,
-                      std::vector<core::ColorWord>& spare) {
+Decoded DecodeInPlace(Load& load) {
+  if (!EnterGate(load, {CanvasBytes(load.size), 0})) return {};
   std::optional<std::vector<core::ColorWord>> pixels =
-      AllocatePixels(size.width(), size.height(), spare);
+      AllocatePixels(load.size.width(), load.size.height(), load.options.spare, load.unwritten);
   if (!pixels) return {};
   auto* bits = reinterpret_cast<uchar*>(pixels->data());
-  QImage target(bits, size.width(), size.height(), size.width() * 4, format);
-  if (!reader.read(&target)) return {std::nullopt, ReadError(reader)};
-  if (target.constBits() != bits || target.size() != size || target.format() != format) {
+  QImage target(bits, load.size.width(), load.size.height(), load.size.width() * 4, load.format);
+  if (!load.reader.read(&target)) return {std::nullopt, ReadError(load.reader)};
+  const std::optional<double> dotsPerInch = RecordedDotsPerInch(target);
+  if (target.constBits() != bits || target.size() != load.size || target.format() != load.format) {
     pixels.reset();  // the decoder made an image of its own
-    return {ToCanvas(std::move(target), spare), QString()};
+    return {ToCanvas(std::move(target), load.options.spare), QString(), dotsPerInch};
   }
   target = QImage();
   ToColorWordsInPlace(pixels->data(), pixels->size());
-  return {core::PictureCanvas::FromPixels(size.width(), size.height(), std::move(*pixels)),
-          QString()};
+  return {
+      core::PictureCanvas::FromPixels(load.size.width(), load.size.height(), std::move(*pixels)),
+      QString(), dotsPerInch};
 }
 
-Decoded Decode(QImageReader& reader, std::vector<core::ColorWord>& spare) {
-  const QSize size = reader.size();
-  const QImage::Format format = reader.imageFormat();
-  if (size.isValid() && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)) {
-    return DecodeInPlace(reader, size, format, spare);
-  }
+// Any other picture: Qt decodes into an image of its own format, zeroed beforehand so
+// that pixels the decoder skips read as index 0 or black; then it is converted.
+Decoded DecodeAndConvert(Load& load) {
   QImage image;
-  if (!reader.read(&image)) return {std::nullopt, ReadError(reader)};
-  return {ToCanvas(std::move(image), spare), QString()};
+  if (load.size.isValid() && load.format != QImage::Format_Invalid) {
+    if (!EnterGate(load, {CanvasBytes(load.size), ImageBytes(load.size, load.format)})) return {};
+    image = QImage(load.size, load.format);
+    if (image.isNull()) return {};
+    image.fill(0);
+  }
+  if (!load.reader.read(&image)) return {std::nullopt, ReadError(load.reader)};
+  if (!WithinPixelLimit(image.width(), image.height())) {
+    return {std::nullopt, TooLarge(image.width(), image.height())};
+  }
+  if (!load.size.isValid() &&
+      !EnterGate(load, {CanvasBytes(image.size()), ImageBytes(image.size(), image.format())})) {
+    return {};
+  }
+  const std::optional<double> dotsPerInch = RecordedDotsPerInch(image);
+  return {ToCanvas(std::move(image), load.options.spare), QString(), dotsPerInch};
+}
+
+Decoded Decode(Load& load) {
+  if (load.size.isValid() &&
+      (load.format == QImage::Format_RGB32 || load.format == QImage::Format_ARGB32)) {
+    return DecodeInPlace(load);
+  }
+  return DecodeAndConvert(load);
+}
+
+// The reader's size with the rows of a top-down BMP, which Qt reports as a negative
+// height, counted as positive.
+QSize DeclaredSize(const QImageReader& reader) {
+  const QSize size = reader.size();
+  return {size.width(), size.height() < 0 ? -size.height() : size.height()};
+}
+
+std::optional<BmpLayout> PeekBmpLayout(CheckedFileDevice& device) {
+  const QByteArray head = device.peek(static_cast<qint64>(kBmpHeaderBytes));
+  return ReadBmpLayout({reinterpret_cast<const std::uint8_t*>(head.constData()),
+                        static_cast<std::size_t>(head.size())});
+}
+
+// Why a decoded picture cannot be used, or nothing.
+QString FailureAfterDecoding(const CheckedFileDevice& device, bool isBmp, const Decoded& decoded) {
+  // A picture read in part is never measured, whatever the decoder made of it.
+  if (!device.ReadFailure().isEmpty()) return device.ReadFailure();
+  if (!decoded.error.isEmpty()) {
+    return QStringLiteral("it cannot be decoded (%1)").arg(decoded.error);
+  }
+  // Qt's BMP decoder stops quietly where the data ends; the rest would be unwritten.
+  if (isBmp && device.AskedBeyondEnd()) {
+    return QStringLiteral(
+               "the file ends before its pixel rows (the decoder needed more than "
+               "its %1 bytes)")
+        .arg(device.size());
+  }
+  if (!decoded.canvas) return kNoMemory;
+  return {};
 }
 
 }  // namespace
 
+bool WithinPixelLimit(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPicturePixels / height;
+}
+
 PictureLoad LoadPicture(const QString& path, std::vector<core::ColorWord> spare) {
+  return LoadPicture(path, LoadOptions{.spare = std::move(spare)});
+}
+
+PictureLoad LoadPicture(const QString& path, LoadOptions options) {
   RaiseQtAllocationLimit();
-  QFile file(path);
-  if (!QFileInfo::exists(path)) return Failure(path, QStringLiteral("the file does not exist"));
-  if (!file.open(QIODevice::ReadOnly)) return Failure(path, file.errorString());
-  if (const QString reason = CheckBmpHeader(file); !reason.isEmpty()) {
-    return Failure(path, reason);
-  }
-  QImageReader reader(&file);
+  QString reason;
+  const std::optional<RegularFile> file = RegularFile::Open(path, reason);
+  if (!file) return Failure(path, reason);
+  CheckedFileDevice device(file->Descriptor(), file->Size(), options.readAt);
+  device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  const std::optional<BmpLayout> layout = PeekBmpLayout(device);
+  if (layout) reason = CheckBmpLayout(*layout, file->Size());
+  if (!device.ReadFailure().isEmpty()) return Failure(path, device.ReadFailure());
+  if (!reason.isEmpty()) return Failure(path, reason);
+
+  QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
-  if (const QSize size = reader.size();
-      size.isValid() && !FitsInMemory(size.width(), size.height())) {
-    return Failure(path, TooLarge(size.width(), size.height()));
+  const bool uncompressedBmp = layout && layout->pixelData == BmpPixelData::kUncompressed;
+  Load load{reader, DeclaredSize(reader), reader.imageFormat(),
+            uncompressedBmp ? Unwritten::kNone : Unwritten::kMayRemain, options};
+  if (!device.ReadFailure().isEmpty()) return Failure(path, device.ReadFailure());
+  if (load.size.isValid() && !WithinPixelLimit(load.size.width(), load.size.height())) {
+    return Failure(path, TooLarge(load.size.width(), load.size.height()));
   }
-  Decoded decoded = Decode(reader, spare);
-  if (!decoded.error.isEmpty()) {
-    return Failure(path, QStringLiteral("it cannot be decoded (%1)").arg(decoded.error));
+  // Asked before the read: afterwards the reader probes again, at the end of the file.
+  const bool isBmp = reader.format() == "bmp";
+  device.ForgetEndRequests();
+  Decoded decoded = Decode(load);
+  if (const QString failure = FailureAfterDecoding(device, isBmp, decoded); !failure.isEmpty()) {
+    return Failure(path, failure);
   }
-  std::optional<core::PictureCanvas> canvas = std::move(decoded.canvas);
-  if (!canvas) return Failure(path, QStringLiteral("there is not enough memory for it"));
-  return {std::move(canvas), QString()};
+  return {std::move(decoded.canvas), QString(), decoded.dotsPerInch};
 }
 
 }  // namespace tessivar::platform::qt

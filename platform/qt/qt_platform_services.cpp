@@ -37,7 +37,7 @@ std::optional<FileChoice> QtPlatformServices::ShowFileDialog(const FileDialogReq
 
 PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path) {
   PictureLoad load = qt::LoadPicture(QString::fromUtf8(path));
-  return {std::move(load.canvas), ToGbk(load.error)};
+  return {std::move(load.canvas), ToGbk(load.error), load.dotsPerInch};
 }
 
 void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/qt/picture_loader.h"
 
@@ -137,6 +139,30 @@ TEST(BmpSuite, NoFileOfAnySetCrashesTheLoader) {
     }
   }
   EXPECT_EQ(acceptedBad, kAcceptedBadFiles);
+}
+
+// The same file gives the same outcome every time, whatever an earlier picture left in
+// the buffer it is decoded into: run-length files that skip pixels or end early most of
+// all (badrle*, pal4rlecut, pal4rletrns, pal8rlecut, pal8rletrns).
+TEST(BmpSuite, EveryFileGivesTheSameOutcomeIntoADirtySpareBuffer) {
+  if (!SuitePresent()) return ReportMissingSuite();
+  for (const QString set : {"g", "q", "b"}) {
+    for (const QString& name : QDir(kSuite + "/" + set).entryList({"*.bmp"})) {
+      SCOPED_TRACE((set + "/" + name).toStdString());
+      const QString path = kSuite + "/" + set + "/" + name;
+      const PictureLoad fresh = LoadPicture(path);
+      // Larger than any picture of the suite, and full of a colour none of them has.
+      const PictureLoad reused =
+          LoadPicture(path, std::vector<core::ColorWord>(std::size_t{1} << 16, 0x00ABCDEFu));
+      EXPECT_EQ(fresh.error, reused.error);
+      ASSERT_EQ(fresh.canvas.has_value(), reused.canvas.has_value());
+      if (!fresh.canvas) continue;
+      const auto a = fresh.canvas->Pixels();
+      const auto b = reused.canvas->Pixels();
+      EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+      EXPECT_EQ(std::count(b.begin(), b.end(), 0x00ABCDEFu), 0);
+    }
+  }
 }
 
 TEST(BmpSuite, ShortAndHugeFilesAreRefusedWithTheirReason) {

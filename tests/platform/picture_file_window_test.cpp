@@ -1,14 +1,19 @@
 // Open picture, Open file and Save in the real window: the outlines on screen, a picture
 // larger than the window, the code page of paths and result lines, and a relative
-// stored picture path.
+// stored picture path; special files and failing reads refused by name.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTimer>
@@ -182,6 +187,81 @@ TEST_F(WorkflowWindowTest, OpenFileRefusesAPathWhoseFolderDoesNotExist) {
   Press(ui::kOpenFileButton);
   EXPECT_EQ(messages, QStringList{QStringLiteral("路径不存在：") + folder});
   EXPECT_EQ(dialog.analysisPath, "");
+}
+
+TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlocking) {
+  const QString fifo = scratch.filePath(QStringLiteral("fifo.bmp"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  OpenPicture(fifo);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
+
+  // An analysis file whose stored picture is the FIFO.
+  const QString record = scratch.filePath(QStringLiteral("names-fifo.tvr"));
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
+                                    {0, 0x00FFFFFF, PathToFileBytes(fifo), ""}),
+            file::WriteOutcome::kWritten);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(record);
+  Press(ui::kOpenFileButton);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[1], QStringLiteral(" 错误！不能打开图片文件：") + fifo);
+
+  // A FIFO as the analysis file itself gets the damaged file's message.
+  const QString fifoRecord = scratch.filePath(QStringLiteral("fifo.tvr"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifoRecord).constData(), 0600), 0);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(fifoRecord);
+  Press(ui::kOpenFileButton);
+  ASSERT_EQ(messages.size(), 3);
+  EXPECT_EQ(messages[2], QStringLiteral(" 错误！不能打开文件"));
+}
+
+// True when the read-fault shim is preloaded into this process.
+bool ReadFaultShimLoaded() {
+  return ::dlsym(RTLD_DEFAULT, "kTessivarReadFaultShim") != nullptr;
+}
+
+TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileNameAPictureWhoseReadFails) {
+  if (!ReadFaultShimLoaded()) {
+    // This test again, in a process of its own with the shim preloaded.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", TESSIVAR_READ_FAULT_SHIM);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_filter=WorkflowWindowTest.OpenPictureAndOpenFileNameAPictureWhoseReadFails"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    return;
+  }
+  const QString picture = scratch.filePath(QStringLiteral("failing-disk.bmp"));
+  ASSERT_TRUE(QFile::copy(window_testing::TwoGrainsPath(), picture));
+  ASSERT_GT(QFileInfo(picture).size(), 100);
+  const QString record = scratch.filePath(QStringLiteral("failing-disk.tvr"));
+  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
+                                    {0, 0x00FFFFFF, PathToFileBytes(picture), ""}),
+            file::WriteOutcome::kWritten);
+  // Reads of the picture fail with EIO from byte 100 on.
+  qputenv("TESSIVAR_FAULT_NAME", "/failing-disk.bmp");
+  qputenv("TESSIVAR_FAULT_AFTER", "100");
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  OpenPicture(picture);
+  answers.AnswerMessageBox(&messages);
+  answers.AnswerFileDialog(record);
+  Press(ui::kOpenFileButton);
+  qunsetenv("TESSIVAR_FAULT_NAME");
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[0], QStringLiteral(" 错误！不能打开图片文件：") + picture);
+  EXPECT_EQ(messages[1], QStringLiteral(" 错误！不能打开图片文件：") + picture);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 add_executable(tessivar_picture_loader_tests ${CMAKE_CURRENT_LIST_DIR}/picture_loader_test.cpp
-                                             ${CMAKE_CURRENT_LIST_DIR}/bmp_suite_test.cpp)
+                                             ${CMAKE_CURRENT_LIST_DIR}/bmp_bytes.cpp
+                                             ${CMAKE_CURRENT_LIST_DIR}/bmp_suite_test.cpp
+                                             ${CMAKE_CURRENT_LIST_DIR}/hostile_picture_test.cpp)
 target_link_libraries(tessivar_picture_loader_tests PRIVATE tessivar_picture_loader
                       GTest::gtest_main)
 # The public BMP test suite lives beside the repository, outside the source tree.

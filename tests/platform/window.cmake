@@ -18,9 +18,11 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp)
 target_compile_definitions(tessivar_window_tests
   PRIVATE TESSIVAR_UI_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/ui"
-          TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
+          TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples"
+          TESSIVAR_READ_FAULT_SHIM="$<TARGET_FILE:tessivar_read_fault_shim>")
+add_dependencies(tessivar_window_tests tessivar_read_fault_shim)
 target_link_libraries(tessivar_window_tests
-  PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest)
+  PRIVATE tessivar::ui tessivar::window Qt6::Widgets Qt6::Test GTest::gtest ${CMAKE_DL_LIBS})
 tessivar_warnings(tessivar_window_tests)
 # Each test takes about a second at most; a modal box nobody answers fails at the limit.
 gtest_discover_tests(tessivar_window_tests

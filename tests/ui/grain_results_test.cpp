@@ -164,10 +164,11 @@ TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
   Choose(scratch.Path("grains"));
   dialog.OnCommand(kExportGrainsCommand);
   const std::string written = ReadBytes(scratch.Path("grains.csv"));
-  EXPECT_EQ(written, core::GrainCsvHeader() + core::GrainCsvRows(picturePath, *dialog.Grains()));
+  EXPECT_EQ(written, core::grains::GrainCsvHeader() +
+                         core::grains::GrainCsvRows(picturePath, dialog.Grains()->objects));
   // Header and one record per object.
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 7);
-  EXPECT_NE(written.find(picturePath + ",2,grain,10,1,30,2,0.0667,1,"), std::string::npos);
+  EXPECT_NE(written.find(picturePath + ",2,grain,10,1,30,2,6.667,1,"), std::string::npos);
   // The dialog started beside the picture.
   ASSERT_FALSE(platform.requests.empty());
   EXPECT_EQ(platform.requests.back().initialName, scratch.Path("sample.grains.csv"));

@@ -3,8 +3,8 @@
 # open a picture, pick the background and the chalk where the program put the pointer,
 # count, read the grain results line, open the grain table and choose a row, export the
 # table, save. The line the window saved must equal the one tessivar-measure computes
-# for that picture and the two picked colours, and the grain results must agree with
-# the exported table (and with tessivar-measure's, once it reports them). Screenshots
+# for that picture and the two picked colours, and the grain results line and the
+# exported table must agree with each other and with tessivar-measure's. Screenshots
 # of the view after the count, with the grain marks, and of the grain table stay for a
 # person to look at. On the way, the captions of the About and Help boxes and of the
 # file dialogs are read as the window system shows them.
@@ -236,12 +236,8 @@ if [ "$mode" = lazy ] && [ "$chalk" != "$(cat "$work/chalk-seed-colour")" ]; the
 fi
 mkdir "$work/measured"
 cp "$work/rice.bmp" "$work/measured/rice.bmp"
-grains_option=()
-if "$measure" --help 2>&1 | grep -q -- '--grains'; then
-  grains_option=(--grains "$work/measured/grains.csv")
-fi
-"$measure" --background "$background" --chalk "$chalk" --save-analysis "${grains_option[@]}" \
-  "$work/measured/rice.bmp" > "$work/measured/report.csv"
+"$measure" --background "$background" --chalk "$chalk" --save-analysis \
+  --grains "$work/measured/grains.csv" "$work/measured/rice.bmp" > "$work/measured/report.csv"
 expected_hex=$(python3 - "$work/measured/rice.tvr" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
@@ -273,11 +269,11 @@ if [ ! -f "$work/exported.csv" ]; then
   echo "the grain table exported nothing" >&2
   exit 1
 fi
-# The figures of the line against the exported table, and against tessivar-measure's
-# report and grain table when it writes them.
+# The figures of the line against the exported table, and both against
+# tessivar-measure's sample columns and --grains file.
 python3 - "$work/sample-line" "$work/exported.csv" "$work/measured/report.csv" \
   "$work/measured/grains.csv" <<'PY'
-import csv, os, re, sys
+import csv, re, sys
 line = open(sys.argv[1], encoding="utf-8").read().strip()
 # A figure without grains to divide by reads "无".
 figure = r"([\d.]+%|无)"
@@ -298,22 +294,22 @@ checks = [
 ]
 shares = [float(r["chalk_share"]) for r in table_grains if r["chalky"] == "1"]
 if shares:
-    # The table keeps four decimals of each share: the mean agrees to about 0.005 %.
-    checks.append(("chalk size", abs(float(size) - 100 * sum(shares) / len(shares)) < 0.01, True))
+    # The table keeps three decimals of each share (in per cent): the means agree to 0.001.
+    checks.append(("chalk size", abs(float(size) - sum(shares) / len(shares)) < 0.0015, True))
 report = next(csv.DictReader(open(sys.argv[3], newline="", encoding="utf-8")))
 names = {"grains": grains, "chalky_grains": chalky, "chalky_grain_rate": rate,
          "chalk_size": size, "chalkiness_degree": degree}
 compared = [k for k in names if k in report]
+# Where the window says "无", the report's field is empty.
 for k in compared:
-    checks.append(("tessivar-measure " + k, str(names[k]), report[k]))
-if os.path.exists(sys.argv[4]):
-    measured = list(csv.DictReader(open(sys.argv[4], newline="", encoding="utf-8")))
-    strip = lambda rs: [{k: v for k, v in r.items() if k != "input"} for r in rs]
-    checks.append(("grain table against tessivar-measure --grains", strip(rows), strip(measured)))
-    compared.append("--grains")
+    checks.append(("tessivar-measure " + k, str(names[k]).replace("无", ""), report.get(k)))
+measured = list(csv.DictReader(open(sys.argv[4], newline="", encoding="utf-8")))
+strip = lambda rs: [{k: v for k, v in r.items() if k != "input"} for r in rs]
+checks.append(("grain table against tessivar-measure --grains", strip(rows), strip(measured)))
+compared.append("--grains")
 failed = [(what, got, want) for what, got, want in checks if got != want]
 for what, got, want in failed:
     print("%s: the window has %r, expected %r" % (what, got, want), file=sys.stderr)
-print("compared with tessivar-measure:", ", ".join(compared) or "nothing (it reports no grain figures)")
+print("compared with tessivar-measure:", ", ".join(compared))
 sys.exit(1 if failed else 0)
 PY

@@ -23,6 +23,9 @@
 namespace tessivar::measure {
 namespace {
 
+// The six columns of the result line, and the 17 of the grain analysis after them.
+constexpr std::size_t kColumns = 6 + 17;
+
 using namespace std::chrono_literals;
 using testing::ToolProcess;
 
@@ -89,7 +92,7 @@ TEST_F(HostileFilesTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     SCOPED_TRACE(inputs[i]);
     const std::vector<std::string>& row = rows[i + 1];
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), kColumns);
     EXPECT_EQ(row[0], inputs[i]);
     if (inputs[i] == Path("good.bmp")) {
       EXPECT_EQ(row[2] + "," + row[3] + "," + row[4], CountsOf(good));
@@ -117,7 +120,7 @@ TEST_F(HostileFilesTest, ARelativeStoredPictureIsTakenFromTheAnalysisFilesFolder
   EXPECT_EQ(rows[1][0], "day1/a.tvr");
   EXPECT_EQ(rows[1][1], Path("day1/scans/a.bmp"));
   EXPECT_EQ(rows[1][5], "");
-  ASSERT_EQ(rows[1].size(), 6u);
+  ASSERT_EQ(rows[1].size(), kColumns);
 }
 
 // The format holds 511 bytes of path: a longer one keeps the counts and says why no
@@ -132,7 +135,7 @@ TEST_F(HostileFilesTest, APicturePathTooLongForTheAnalysisFileKeepsTheCounts) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << tool.Err();
   const auto rows = Rows(tool.Out());
   ASSERT_EQ(rows.size(), 2u) << tool.Out();
-  ASSERT_EQ(rows[1].size(), 6u);
+  ASSERT_EQ(rows[1].size(), kColumns);
   EXPECT_EQ(rows[1][2] + "," + rows[1][3] + "," + rows[1][4], CountsOf(good));
   EXPECT_NE(rows[1][5].find("too long"), std::string::npos) << rows[1][5];
   EXPECT_NE(rows[1][5].find("at most 511"), std::string::npos) << rows[1][5];
@@ -155,13 +158,13 @@ TEST_F(HostileFilesTest, NamesThatAreNotUtf8AreFoundByTheirBytes) {
     EXPECT_TRUE(WIFEXITED(status)) << tool.Err();
     const auto rows = Rows(tool.Out());
     ASSERT_EQ(rows.size(), 3u) << tool.Out();
-    ASSERT_EQ(rows[1].size(), 6u);
+    ASSERT_EQ(rows[1].size(), kColumns);
     EXPECT_EQ(rows[1][0], picture);
     EXPECT_EQ(rows[1][1], Path(picture));
     EXPECT_EQ(rows[1][2] + "," + rows[1][3] + "," + rows[1][4], CountsOf(good));
     // The analysis file could not hold such a path as text; the counts stay.
     EXPECT_NE(rows[1][5].find("not UTF-8"), std::string::npos) << rows[1][5];
-    ASSERT_EQ(rows[2].size(), 6u);
+    ASSERT_EQ(rows[2].size(), kColumns);
     EXPECT_EQ(rows[2][0], "\xB7\xD6\xCE\xF6.tvr");
     EXPECT_EQ(rows[2][2] + "," + rows[2][3] + "," + rows[2][4], CountsOf(record));
   }
@@ -203,7 +206,7 @@ TEST_F(HostileFilesTest, AnAnalysisFileLinkOfAnotherUserIsNotFollowed) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << tool.Err();
   const auto rows = Rows(tool.Out());
   ASSERT_EQ(rows.size(), 2u) << tool.Out();
-  ASSERT_EQ(rows[1].size(), 6u);
+  ASSERT_EQ(rows[1].size(), kColumns);
   EXPECT_EQ(rows[1][2] + "," + rows[1][3] + "," + rows[1][4], CountsOf(good));
   EXPECT_NE(rows[1][5].find("symbolic link owned by another user"), std::string::npos)
       << rows[1][5];

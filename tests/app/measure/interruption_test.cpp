@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/measure/measure_input.h"
+#include "app/measure/report.h"
 #include "file/analysis_file.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/app/measure/tool_process.h"
@@ -26,12 +27,15 @@
 namespace tessivar::measure {
 namespace {
 
+// The six columns of the result line, and the 17 of the grain analysis after them.
+constexpr std::size_t kColumns = 6 + 17;
+
 using namespace std::chrono_literals;
 using testing::Rows;
 using testing::ToolProcess;
 
 constexpr int kPictures = 600;
-const std::string kHeader = "input,picture,grain_pixels,chalk_pixels,chalk_degree,error\r\n";
+const std::string kHeader = CsvHeader();
 
 class InterruptionTest : public ::testing::Test {
  protected:
@@ -76,7 +80,7 @@ class InterruptionTest : public ::testing::Test {
     EXPECT_GE(rows.size(), atLeast + 1);
     for (std::size_t i = 1; i < rows.size(); ++i) {
       SCOPED_TRACE(i);
-      ASSERT_EQ(rows[i].size(), 6u);
+      ASSERT_EQ(rows[i].size(), kColumns);
       EXPECT_FALSE(rows[i][2].empty());
       EXPECT_EQ(rows[i][5], "");
     }
@@ -112,6 +116,29 @@ TEST_F(InterruptionTest, ASignalDuringSavesLeavesNoTemporaryFile) {
     ExpectWholeRows(tool.Out(), static_cast<std::size_t>(c.afterRow) + 1);
     ExpectCleanFolder();
   }
+}
+
+// The grain file's rows wait in a file without a name: a stopped run leaves the earlier
+// grain file as it was and nothing beside it.
+TEST_F(InterruptionTest, ASignalLeavesTheEarlierGrainFileAsItWas) {
+  const std::vector<std::string> pictures = Pictures(kPictures);
+  const std::string grains = folder_ + "/grains.csv";
+  {
+    QFile earlier(QFile::decodeName(grains.c_str()));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier run\r\n");
+  }
+  std::vector<std::string> arguments{"--grains", grains, "--jobs", "8"};
+  arguments.insert(arguments.end(), pictures.begin(), pictures.end());
+  ToolProcess tool(arguments);
+  ASSERT_TRUE(tool.WaitForOutput(pictures[20] + ",", 30s)) << tool.Out() << tool.Err();
+  tool.Signal(SIGTERM);
+  const int status = tool.Wait(30s);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+  ExpectCleanFolder();
+  QFile earlier(QFile::decodeName(grains.c_str()));
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), QByteArray("an earlier run\r\n"));
 }
 
 // A reader that goes away (`| head`) ends the tool as SIGPIPE does, with the same care.
@@ -172,7 +199,7 @@ TEST_F(InterruptionTest, ThreadsTheSystemRefusesAreDoneWithout) {
   const auto rows = Rows(tool.Out());
   ASSERT_EQ(rows.size(), pictures.size() + 1) << tool.Out();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    ASSERT_EQ(rows[i + 1].size(), 6u);
+    ASSERT_EQ(rows[i + 1].size(), kColumns);
     EXPECT_EQ(rows[i + 1][0], pictures[i]);
     EXPECT_EQ(rows[i + 1][2], std::to_string(expected.count->grainPixels));
   }

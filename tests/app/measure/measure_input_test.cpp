@@ -120,7 +120,8 @@ TEST_F(MeasureInputTest, AnnotationShowsTheCanvasAtTheCount) {
   EXPECT_TRUE(testing::SamePixels(canvas, QImage(annotations + "/grains.bmp.png")));
   // The outlines are in it: the annotation is not the plain picture.
   EXPECT_FALSE(testing::SamePixels(picture_, QImage(annotations + "/grains.bmp.png")));
-  EXPECT_EQ(QDir(annotations).entryList(QDir::Files), QStringList{"grains.bmp.png"});
+  EXPECT_EQ(QDir(annotations).entryList(QDir::Files),
+            (QStringList{"grains.bmp.grains.png", "grains.bmp.png"}));
 }
 
 TEST_F(MeasureInputTest, FailuresGiveTheReasonAndWriteNoAnalysisFile) {

@@ -67,6 +67,9 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   return rows;
 }
 
+// The six columns of the result line, and the 17 of the sample's grain figures.
+constexpr std::size_t kColumns = 6 + 17;
+
 class MeasureToolTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -103,11 +106,16 @@ TEST_F(MeasureToolTest, FailedInputsKeepTheOtherRowsInOrder) {
   EXPECT_EQ(run.err, "");  // no progress display: standard error is a pipe
   const auto rows = ParseCsv(run.out);
   ASSERT_EQ(rows.size(), 5u) << run.out;
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"input", "picture", "grain_pixels", "chalk_pixels",
-                                               "chalk_degree", "error"}));
+  // The six columns first, the sample's figures after them.
+  ASSERT_EQ(rows[0].size(), kColumns);
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+            (std::vector<std::string>{"input", "picture", "grain_pixels", "chalk_pixels",
+                                      "chalk_degree", "error"}));
+  EXPECT_EQ(rows[0][6], "grains");
   const auto expectRow = [](const std::vector<std::string>& row, const QString& input,
                             const core::ChalkCount& count) {
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), kColumns);
+    EXPECT_NE(row[6], "");
     EXPECT_EQ(row[0], input.toStdString());
     EXPECT_EQ(row[2], std::to_string(count.grainPixels));
     EXPECT_EQ(row[3], std::to_string(count.chalkPixels));
@@ -118,9 +126,10 @@ TEST_F(MeasureToolTest, FailedInputsKeepTheOtherRowsInOrder) {
   expectRow(rows[3], good2, second);
   for (const auto& [row, input] : {std::pair{rows[2], missing}, std::pair{rows[4], broken}}) {
     SCOPED_TRACE(input.toStdString());
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), kColumns);
     EXPECT_EQ(row[0], input.toStdString());
     EXPECT_EQ(row[2] + row[3] + row[4], "");
+    for (std::size_t k = 6; k < kColumns; ++k) EXPECT_EQ(row[k], "") << k;
     EXPECT_NE(row[5].find(input.toStdString()), std::string::npos) << row[5];
   }
 }
@@ -134,15 +143,26 @@ TEST_F(MeasureToolTest, ManyInputsOnManyJobsComeOutInInputOrder) {
   }
   const ToolRun run = RunTool(QStringList{"--format", "text", "--jobs", "4"} + inputs);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  // The result line in UTF-8, as the window shows it.
+  // The result line in UTF-8, as the window shows it, each followed by the grain line.
   std::string decoded;
   for (int i = 0; i < 9; ++i) {
     const core::ChalkCount& c = counts[static_cast<std::size_t>(i)];
     decoded += inputs[i].toStdString() + "\t米粒共： " + std::to_string(c.grainPixels) +
                " 单位,垩白共： " + std::to_string(c.chalkPixels) + " 单位,垩白度为： " +
                core::FormatFixed3(core::ChalkDegree(c), 5) + "%！\n";
+    decoded += inputs[i].toStdString() + "\t粒数： ";
   }
-  EXPECT_EQ(run.out, decoded);
+  std::string lines;
+  std::size_t at = 0;
+  for (std::size_t end = run.out.find('\n'); end != std::string::npos;
+       at = end + 1, end = run.out.find('\n', at)) {
+    const std::string line = run.out.substr(at, end - at + 1);
+    // Of each grain line only its start: its figures are checked elsewhere.
+    lines += line.find("\t粒数： ") != std::string::npos
+                 ? line.substr(0, line.find("\t粒数： ") + std::string("\t粒数： ").size())
+                 : line;
+  }
+  EXPECT_EQ(lines, decoded);
 }
 
 TEST_F(MeasureToolTest, UsageErrorsStopBeforeAnyInput) {
@@ -227,7 +247,7 @@ TEST_F(MeasureToolTest, ColourOptionsGiveTheCountsWorkedOutByHand) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto rows = ParseCsv(run.out);
     ASSERT_EQ(rows.size(), 2u) << run.out;
-    ASSERT_EQ(rows[1].size(), 6u);
+    ASSERT_EQ(rows[1].size(), kColumns);
     EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 2, rows[1].begin() + 5), c.counts);
     EXPECT_EQ(rows[1][5], "");
   }

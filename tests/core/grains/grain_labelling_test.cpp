@@ -216,6 +216,10 @@ TEST(GrainLabellingTest, SettingsOutsideAByteFollowTheLiteralGrainRule) {
   BackgroundSetting grey = SplitBackground(MakeColorWord(16, 16, 16));
   ExpectSameAsFloodFill(canvas, grey, -1, kChalk200);
   ExpectSameAsFloodFill(canvas, grey, 200, kChalk200);
+  // A grey card under thresholds of 100: its pixels are chalk but no grain, and count
+  // in no object; the dark pixels are grain but no chalk.
+  ExpectSameAsFloodFill(canvas, SplitBackground(0x00808080u), kTolerance,
+                        SplitChalk(MakeColorWord(100, 100, 100)));
 }
 
 TEST(GrainLabellingTest, SyntheticRiceMatchesAFloodFill) {
@@ -233,6 +237,25 @@ TEST(GrainLabellingTest, ASpareLabelBufferIsReusedAndFullyOverwritten) {
   ASSERT_TRUE(analysis);
   EXPECT_EQ(analysis->labels.data(), memory);
   EXPECT_EQ(analysis->labels, FloodFill(canvas, kBlack, kTolerance, kChalk200).labels);
+}
+
+TEST(GrainLabellingTest, WithoutLabelsTheObjectsAreTheSame) {
+  const PictureCanvas canvas = RandomPicture(77, 41, 13, 45);
+  GrainOptions options;
+  options.labelPixels = LabelPixels::kNo;
+  const std::optional<GrainAnalysis> bare = AnalyzeGrains(
+      ViewOf(canvas), kBlack, kTolerance, kChalk200, options, std::vector<std::uint32_t>(10, 7u));
+  const GrainAnalysis full = Analyze(canvas);
+  ASSERT_TRUE(bare);
+  EXPECT_TRUE(bare->labels.empty());
+  ASSERT_EQ(bare->objects.size(), full.objects.size());
+  for (std::size_t i = 0; i < full.objects.size(); ++i) {
+    EXPECT_EQ(bare->objects[i].area, full.objects[i].area);
+    EXPECT_EQ(bare->objects[i].chalkArea, full.objects[i].chalkArea);
+    EXPECT_EQ(bare->objects[i].x, full.objects[i].x);
+    EXPECT_EQ(bare->objects[i].length, full.objects[i].length);
+  }
+  EXPECT_EQ(bare->sample.grains, full.sample.grains);
 }
 
 TEST(GrainLabellingTest, APixelCountThatDoesNotMatchTheSizeIsRefused) {
