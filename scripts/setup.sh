@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-arphic-uming
-  xvfb xauth xdotool x11-utils imagemagick python3
+  xvfb xauth xdotool xclip x11-utils imagemagick python3
   poppler-utils
 )
 
