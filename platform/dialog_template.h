@@ -27,6 +27,11 @@ enum class ControlKind {
   // A static showing a bitmap or icon resource (`resource`).
   kBitmap,
   kIcon,
+  // The picture area's zoom control; `text` holds the labels of zoom out, zoom in, fit
+  // and 1:1, separated by '|'. The window layer carries out what it asks.
+  kZoomBar,
+  // A check box that shows or hides the marks drawn over the picture, checked at first.
+  kOverlaySwitch,
 };
 
 // Style bits of a control; combine with `|`.
@@ -90,6 +95,8 @@ struct DialogTemplate {
   DialogFont font = DialogFont::kSong9;
   // In template order, which is also the tab order.
   std::span<const ControlTemplate> controls;
+  // Controls this program adds to the layout, after `controls` in the tab order.
+  std::span<const ControlTemplate> additions;
 };
 
 }  // namespace tessivar::platform

@@ -18,6 +18,7 @@
 #include "core/seed_search.h"
 #include "platform/dialog_template.h"
 #include "platform/print_request.h"
+#include "platform/grain_view.h"
 
 namespace tessivar::platform {
 
@@ -78,7 +79,7 @@ struct PictureLoadResult {
   // Why loading failed, GBK; empty on success.
   std::string error;
   // The resolution the file records, when it records one.
-  std::optional<double> dotsPerInch;
+  std::optional<double> dotsPerInch{};
 };
 
 enum class DialogEnd { kOk, kCancel };
@@ -123,6 +124,13 @@ class PlatformServices {
   // Shows a marker at a point of the picture area, drawn over the canvas and never into
   // it, for a platform that refused MovePointerTo; with nothing, hides the marker.
   virtual void ShowSeedMarker(std::optional<core::PicturePoint> point) = 0;
+
+  // Draws the marks of a grain analysis over the picture (never into the canvas) and
+  // fills the grain table with its rows; an empty view takes both away and closes the
+  // table.
+  virtual void ShowGrains(const GrainView& view) = 0;
+  // Opens the grain table window beside the main window, or raises it.
+  virtual void ShowGrainTable() = 0;
 
   // The control with the keyboard focus, if it is one of the window's controls.
   virtual std::optional<ControlId> FocusedControl() = 0;

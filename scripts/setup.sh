@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-arphic-uming
-  xvfb xauth xdotool x11-utils imagemagick python3
+  xvfb xauth xdotool xclip x11-utils imagemagick python3
   poppler-utils
 )
 

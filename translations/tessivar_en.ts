@@ -579,5 +579,105 @@
         <source>）</source>
         <translation>)</translation>
     </message>
+    <message>
+        <source>-|+|适合|1:1</source>
+        <translation>-|+|Fit|1:1</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>颗粒表</source>
+        <translation>Grains</translation>
+    </message>
+    <message>
+        <source>米粒 </source>
+        <translation>Grains </translation>
+    </message>
+    <message>
+        <source>，垩白粒 </source>
+        <translation>, chalky </translation>
+    </message>
+    <message>
+        <source>，垩白粒率 </source>
+        <translation>, chalky rate </translation>
+    </message>
+    <message>
+        <source>，垩白大小 </source>
+        <translation>, chalk size </translation>
+    </message>
+    <message>
+        <source>，垩白度 </source>
+        <translation>, chalk degree </translation>
+    </message>
+    <message>
+        <source>；未计入 </source>
+        <translation>; left out </translation>
+    </message>
+    <message>
+        <source> 个：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>边缘 </source>
+        <translation>edge </translation>
+    </message>
+    <message>
+        <source>碎屑 </source>
+        <translation>specks </translation>
+    </message>
+    <message>
+        <source>粘连 </source>
+        <translation>clusters </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>完整粒</source>
+        <translation>Whole grain</translation>
+    </message>
+    <message>
+        <source>面积(像素)</source>
+        <translation>Area (px)</translation>
+    </message>
+    <message>
+        <source>垩白比例(%)</source>
+        <translation>Chalk share (%)</translation>
+    </message>
+    <message>
+        <source>长(像素)</source>
+        <translation>Length (px)</translation>
+    </message>
+    <message>
+        <source>宽(像素)</source>
+        <translation>Width (px)</translation>
+    </message>
+    <message>
+        <source>长(mm)</source>
+        <translation>Length (mm)</translation>
+    </message>
+    <message>
+        <source>宽(mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>导出 CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)|*.csv|</source>
+        <translation>CSV file (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source> 错误！不能保存颗粒表：</source>
+        <translation> Error! Cannot save the grain table: </translation>
+    </message>
+    <message>
+        <source> 错误！不能保存颗粒表：%1</source>
+        <translation> Error! Cannot save the grain table: %1</translation>
+    </message>
 </context>
 </TS>

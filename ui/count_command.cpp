@@ -1,5 +1,5 @@
-// Start statistics: the count over the picture as shown, and its result line, which a
-// change of the settings clears.
+// Start statistics: the count over the picture as shown and its result line, then the
+// grain results beside it; a change of the settings clears both.
 #include "core/chalk_count.h"
 #include "core/result_line.h"
 #include "ui/main_dialog.h"
@@ -8,6 +8,7 @@
 namespace tessivar::ui {
 
 void MainDialog::ClearResult() {
+  ClearGrainResults();
   if (resultText.empty()) return;
   resultText.clear();
   Push();
@@ -16,6 +17,7 @@ void MainDialog::ClearResult() {
 void MainDialog::OnStartStatistics() {
   state_.pickMode = core::PickMode::kIdle;
   Disarm();
+  ClearGrainResults();
   statusText = std::string(texts::kStatusCount);
   resultText = std::string(texts::kResultCounting);
   Push();
@@ -37,6 +39,10 @@ void MainDialog::OnStartStatistics() {
   resultText = core::ResultLine(*count);
   Push();
   countShown_ = WhatIsShown();
+  // Beside the specified line, on the picture as loaded with the same settings.
+  EnterBusy();
+  AnalyseGrains();
+  LeaveBusy();
 }
 
 }  // namespace tessivar::ui

@@ -4,6 +4,7 @@
 
 #include "ui/control_ids.h"
 #include "ui/texts.h"
+#include "ui/view_texts.h"
 
 namespace tessivar::ui {
 namespace {
@@ -91,6 +92,25 @@ constexpr std::array kMainControls = {
                     kBannerBitmapId},
 };
 
+// What this program adds to the main window, in the room the layout leaves: the zoom
+// control right of the refresh buttons, the overlay switch right of the result field,
+// the grain results line under it (over hidden controls only) and the grain table
+// button above Open picture.
+constexpr std::array kMainAdditions = {
+    ControlTemplate{kZoomBar, ControlKind::kZoomBar, texts::kZoomBarLabels, {374, 7, 127, 14}},
+    ControlTemplate{kOverlaySwitch,
+                    ControlKind::kOverlaySwitch,
+                    texts::kOverlaySwitch,
+                    {464, 24, 37, 14},
+                    kTab},
+    ControlTemplate{kGrainSampleLine, kEdit, {}, {62, 41, 439, 13}, kField},
+    ControlTemplate{kGrainTableButton,
+                    kButton,
+                    texts::kButtonGrainTable,
+                    {0, 222, 42, 14},
+                    kTab | ControlStyle::kDisabled},
+};
+
 constexpr std::array kAboutControls = {
     ControlTemplate{kNoControlId,
                     ControlKind::kIcon,
@@ -123,12 +143,12 @@ constexpr std::array kHelpControls = {
         kNoControlId, kLabel, texts::kHelpText, {7, 7, 229, 61}, ControlStyle::kMultiLine},
 };
 
-constexpr DialogTemplate kMainWindow{kMainDialogId, texts::kMainCaption, 503,
-                                     345,           DialogFont::kSong9,  kMainControls};
+constexpr DialogTemplate kMainWindow{kMainDialogId,      texts::kMainCaption, 503,           345,
+                                     DialogFont::kSong9, kMainControls,       kMainAdditions};
 constexpr DialogTemplate kAboutBox{kAboutDialogId,     texts::kAboutCaption, 284, 129,
-                                   DialogFont::kSong9, kAboutControls};
+                                   DialogFont::kSong9, kAboutControls,       {}};
 constexpr DialogTemplate kHelpBox{kHelpDialogId,         texts::kHelpCaption, 244, 97,
-                                  DialogFont::kSystem10, kHelpControls};
+                                  DialogFont::kSystem10, kHelpControls,       {}};
 
 }  // namespace
 

@@ -100,6 +100,12 @@ void MainDialog::OnCommand(ControlId id) {
     case kStartStatisticsButton:
       OnStartStatistics();
       break;
+    case kGrainTableButton:
+      OnGrainTable();
+      break;
+    case kExportGrainsCommand:
+      OnExportGrains();
+      break;
     default:
       break;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/analysis_state.h"
+#include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
 #include "file/analysis_record.h"
 #include "platform/platform_services.h"
@@ -90,6 +91,13 @@ class MainDialog : public platform::WindowEvents {
   // The status line shows the banner.
   void ShowBanner();
 
+  // The grain results: the grain table window, and its export as CSV.
+  void OnGrainTable();
+  void OnExportGrains();
+  // The grain analysis of the last count; nothing before a count or after a change of
+  // the settings.
+  const std::optional<core::GrainAnalysis>& Grains() const { return grains_; }
+
   core::AnalysisState& State() { return state_; }
   // The display buffer: the picture with the outline marks written into it.
   core::PictureCanvas& Canvas() { return canvas_; }
@@ -141,6 +149,10 @@ class MainDialog : public platform::WindowEvents {
   bool PickBackground(core::PicturePoint point);
   bool PickChalk(core::PicturePoint point);
   bool SettingsValid() const;
+  // The grain analysis of the picture as loaded with the settings in force, shown.
+  void AnalyseGrains();
+  // The grain results go: the sample line, the marks over the picture, the table.
+  void ClearGrainResults();
 
   // Both colour settings, words and components, to tell whether a command changed them.
   struct SettingsSnapshot {
@@ -165,8 +177,10 @@ class MainDialog : public platform::WindowEvents {
   // or last restored.
   bool canvasMarked_ = false;
   std::optional<ShownCount> countShown_;
-  // The resolution the picture's file records, for the report's mm and scale bar.
+  // The resolution the picture's file records, for the grain lengths in mm, the report's
+  // mm and its scale bar.
   std::optional<double> loadedDotsPerInch_;
+  std::optional<core::GrainAnalysis> grains_;
 };
 
 }  // namespace tessivar::ui

@@ -27,6 +27,7 @@ void MainDialog::ResetAnalysis() {
   // counted and picked as if they were the picture.
   core::ResetAnalysisState(state_);
   RestoreLoadedPicture();
+  ClearGrainResults();
   backgroundWordEcho = core::kResetBackground.color;
   backgroundEcho = {0, 0, 0};
   chalkWordEcho = core::kResetChalk.color;

@@ -1,7 +1,6 @@
 // Print: the report of what the window shows. The result line and the figures go in only
 // while the window still shows the count that made them; otherwise the report says that
 // no count was made, rather than printing a stale or empty result.
-#include "core/grains/grain_analysis.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
 
@@ -23,17 +22,11 @@ void MainDialog::OnPrint() {
   request.canvas = &canvas_;
   request.dotsPerInch = loadedDotsPerInch_;
   request.counted = countShown_.has_value() && *countShown_ == WhatIsShown();
-  std::optional<core::GrainAnalysis> grains;
   if (request.counted) {
     request.resultLine = resultText;
-    // On the picture as loaded with the settings of the count, so the figures owe
-    // nothing to the marks on screen. Without the memory the report goes without them.
-    core::GrainOptions options;
-    options.dotsPerInch = loadedDotsPerInch_;
-    grains = core::AnalyzeGrains(
-        {loadedPicture_.Pixels(), loadedPicture_.Width(), loadedPicture_.Height()},
-        state_.background, state_.tolerance, state_.chalk, options);
-    if (grains) request.grains = &*grains;
+    // The figures of that count, made on the picture as loaded, so they owe nothing to
+    // the marks on screen; without the memory for them the report goes without.
+    if (grains_) request.grains = &*grains_;
   }
   if (platform_.PrintReport(request) == platform::PrintOutcome::kFailed) {
     platform_.ShowMessage(texts::kMsgPrintFailed);

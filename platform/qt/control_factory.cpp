@@ -7,8 +7,10 @@
 
 #include "platform/qt/artwork.h"
 #include "platform/qt/picture_area.h"
+#include "platform/qt/picture_scroller.h"
 #include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
+#include "platform/qt/zoom_bar.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -67,6 +69,19 @@ QWidget* MakePictureArea(QDialog& dialog, const ControlTemplate& control, BuiltD
   return area;
 }
 
+QWidget* MakeZoomBar(QDialog& dialog, const ControlTemplate& control, BuiltDialog& built) {
+  auto* bar = new ZoomBar(ShownFromGbk(control.text), &dialog);
+  built.zoomBar = bar;
+  return bar;
+}
+
+QWidget* MakeOverlaySwitch(QDialog& dialog, const ControlTemplate& control, BuiltDialog& built) {
+  auto* box = new QCheckBox(ShownFromGbk(control.text), &dialog);
+  box->setChecked(true);
+  built.overlaySwitch = box;
+  return box;
+}
+
 QWidget* MakeControl(QDialog& dialog, const ControlTemplate& control, BuiltDialog& built,
                      const std::function<void(ControlId)>& onCommand) {
   switch (control.kind) {
@@ -85,6 +100,10 @@ QWidget* MakeControl(QDialog& dialog, const ControlTemplate& control, BuiltDialo
     case ControlKind::kBitmap:
     case ControlKind::kIcon:
       return MakePicture(dialog, control, built);
+    case ControlKind::kZoomBar:
+      return MakeZoomBar(dialog, control, built);
+    case ControlKind::kOverlaySwitch:
+      return MakeOverlaySwitch(dialog, control, built);
   }
   return new QWidget(&dialog);
 }
@@ -124,10 +143,16 @@ BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& layout,
     built.controls.push_back(widget);
     if (control.id != kNoControlId) built.byId[control.id] = widget;
   }
-  // Template order is the tab order.
-  for (std::size_t i = 1; i < built.controls.size(); ++i) {
-    QWidget::setTabOrder(built.controls[i - 1], built.controls[i]);
+  for (const ControlTemplate& control : layout.additions) {
+    QWidget* widget = MakeControl(dialog, control, built, onCommand);
+    ApplyCommonStyle(widget, control, built);
+    built.additions.push_back(widget);
+    if (control.id != kNoControlId) built.byId[control.id] = widget;
   }
+  // Template order is the tab order, the additions after the rest.
+  std::vector<QWidget*> order = built.controls;
+  order.insert(order.end(), built.additions.begin(), built.additions.end());
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   // The pointer's shape is the window's business alone: no control brings its own.
   for (QWidget* child : dialog.findChildren<QWidget*>()) child->unsetCursor();
   return built;

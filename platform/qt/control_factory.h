@@ -3,6 +3,7 @@
 // visibility and enabled state, template order as tab order, and the default button.
 #pragma once
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QWidget>
 #include <functional>
@@ -15,6 +16,7 @@
 namespace tessivar::platform::qt {
 
 class PictureScroller;
+class ZoomBar;
 
 // The name of the dynamic property that holds each control's id.
 inline constexpr char kControlIdProperty[] = "tessivarControlId";
@@ -23,8 +25,12 @@ struct BuiltDialog {
   DialogBaseUnits base;
   // In template order; the picture area's entry is the picture widget itself.
   std::vector<QWidget*> controls;
+  // The template's additions, in their order.
+  std::vector<QWidget*> additions;
   std::map<ControlId, QWidget*> byId;
   PictureScroller* pictureScroller = nullptr;
+  ZoomBar* zoomBar = nullptr;
+  QCheckBox* overlaySwitch = nullptr;
 };
 
 // Sets the dialog's font, caption and fixed size and creates its controls. Push

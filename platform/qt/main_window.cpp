@@ -5,7 +5,11 @@
 #include <QMouseEvent>
 #include <QTimerEvent>
 
+#include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
+#include "platform/qt/picture_scroller.h"
+#include "platform/qt/view_controls.h"
+#include "platform/qt/zoom_bar.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,6 +30,14 @@ MainWindow::MainWindow(const DialogTemplate& layout, QWidget* parent)
     if (events_ != nullptr) events_->OnCommand(id);
   });
   setContextMenuPolicy(Qt::DefaultContextMenu);
+  if (built_.pictureScroller != nullptr) {
+    ConnectViewControls(*this, *built_.pictureScroller, built_.zoomBar, built_.overlaySwitch);
+    grainTable_ = new GrainTableWindow(this);
+    ConnectGrainTable(*grainTable_, *built_.pictureScroller);
+    connect(grainTable_, &GrainTableWindow::ExportRequested, this, [this](int command) {
+      if (events_ != nullptr) events_->OnCommand(command);
+    });
+  }
 }
 
 DialogEnd MainWindow::Run() {
@@ -86,8 +98,8 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
     return;
   }
-  // The event's point is the cursor's hot spot; through the scroll offset it becomes a
-  // point of the picture, outside it when the click missed the picture. Only what the
+  // The event's point is the cursor's hot spot; through the scroll offset and the zoom
+  // it becomes a point of the picture, outside it when the click missed the picture. Only what the
   // picture area shows can be picked: beside it, where a scrolled picture runs on out of
   // sight, the click lands outside the picture too.
   const QPoint inWindow = event->position().toPoint();
@@ -96,7 +108,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     events_->OnLeftButtonDown(kOutsideThePicture);
     return;
   }
-  const QPoint point = Picture()->mapFrom(this, inWindow);
+  const QPoint point = Picture()->PictureAt(Picture()->mapFrom(this, inWindow));
   events_->OnLeftButtonDown({point.x(), point.y()});
 }
 

@@ -15,6 +15,7 @@
 
 namespace tessivar::platform::qt {
 
+class GrainTableWindow;
 class PictureArea;
 class PictureScroller;
 
@@ -36,6 +37,7 @@ class MainWindow : public QDialog {
   const BuiltDialog& Built() const { return built_; }
   PictureArea* Picture() const;
   PictureScroller* Scroller() const { return built_.pictureScroller; }
+  GrainTableWindow* GrainTable() const { return grainTable_; }
 
   void AddMenuEntry(const QString& text, unsigned command);
   void StartTimer(int timerId, int periodMs);
@@ -63,6 +65,7 @@ class MainWindow : public QDialog {
   BuiltDialog built_;
   std::vector<MenuEntry> menuEntries_;
   std::map<int, QBasicTimer> timers_;
+  GrainTableWindow* grainTable_ = nullptr;
 };
 
 }  // namespace tessivar::platform::qt

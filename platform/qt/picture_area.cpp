@@ -4,39 +4,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
-#include <bit>
+#include <cmath>
+
+#include "platform/qt/grain_overlay_painter.h"
+#include "platform/qt/scaled_view.h"
 
 namespace tessivar::platform::qt {
 namespace {
 
-// A colour word keeps red in its lowest byte, so in little-endian memory each pixel
-// reads R, G, B, 0: the layout of Format_RGBX8888, which ignores the fourth byte.
-static_assert(std::endian::native == std::endian::little,
-              "the canvas is shown without conversion only on little-endian machines");
-
-QImage ViewOf(const core::PictureCanvas& canvas) {
-  const auto pixels = canvas.Pixels();
-  return QImage(reinterpret_cast<const uchar*>(pixels.data()), canvas.Width(), canvas.Height(),
-                static_cast<qsizetype>(canvas.Width()) * 4, QImage::Format_RGBX8888);
-}
-
-// Radius of the seed marker's ring, in pixels; the seed pixel itself stays uncovered.
-constexpr int kMarkerRadius = 9;
-
-QRect MarkerBounds(QPoint pixel) {
-  return QRect(pixel - QPoint(kMarkerRadius + 2, kMarkerRadius + 2),
-               QSize(2 * kMarkerRadius + 5, 2 * kMarkerRadius + 5));
-}
-
-void DrawMarker(QPainter& painter, QPoint pixel) {
-  const QPointF centre(pixel.x() + 0.5, pixel.y() + 0.5);
-  painter.setRenderHint(QPainter::Antialiasing);
-  // Dark and light rings so the marker shows on any picture.
-  painter.setPen(QPen(Qt::black, 3));
-  painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
-  painter.setPen(QPen(QColor(255, 64, 255), 1.5));
-  painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
-}
+// Radius of the seed marker's ring at 1:1, in screen pixels; the seed pixel itself
+// stays uncovered at every zoom.
+constexpr double kMarkerRadius = 9;
 
 }  // namespace
 
@@ -48,18 +26,71 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
 
 void PictureArea::SetCanvas(const core::PictureCanvas* canvas) {
   canvas_ = canvas;
-  if (canvas_ != nullptr && canvas_->Width() > 0 && canvas_->Height() > 0) {
-    resize(canvas_->Width(), canvas_->Height());
-  }
+  FitToPicture();
   update();
 }
 
+void PictureArea::SetZoom(double zoom) {
+  scale_.zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  FitToPicture();
+  update();
+}
+
+void PictureArea::FitToPicture() {
+  if (!HasPicture()) return;
+  resize(scale_.ViewLength(canvas_->Width()), scale_.ViewLength(canvas_->Height()));
+}
+
+QPoint PictureArea::PictureAt(QPoint view) const {
+  return {scale_.PictureAt(view.x()), scale_.PictureAt(view.y())};
+}
+
+QPoint PictureArea::ViewOf(QPoint picture) const {
+  return {scale_.ViewOf(picture.x()), scale_.ViewOf(picture.y())};
+}
+
+QRect PictureArea::ViewOf(const QRect& picture) const {
+  const double z = scale_.zoom;
+  const QPoint topLeft(static_cast<int>(std::floor(picture.left() * z)),
+                       static_cast<int>(std::floor(picture.top() * z)));
+  const QPoint end(static_cast<int>(std::ceil((picture.right() + 1) * z)),
+                   static_cast<int>(std::ceil((picture.bottom() + 1) * z)));
+  return QRect(topLeft, end - QPoint(1, 1));
+}
+
 void PictureArea::paintEvent(QPaintEvent* event) {
-  if (canvas_ == nullptr || canvas_->Width() == 0 || canvas_->Height() == 0) return;
+  if (!HasPicture()) return;
   QPainter painter(this);
-  const QRect damaged = event->rect();
-  painter.drawImage(damaged, ViewOf(*canvas_), damaged);
+  const QRect damaged = event->rect() & rect();
+  // One path for every zoom, 1:1 included, so what is shown is what a click takes.
+  painter.drawImage(damaged.topLeft(), ScaledPart(*canvas_, scale_, damaged));
+  if (!overlay_.empty()) {
+    PaintGrainOverlay(
+        painter, overlay_, highlight_, overlayShown_, damaged, [this](const core::ObjectBox& box) {
+          return ViewOf(QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)));
+        });
+  }
   if (seedMarker_) DrawMarker(painter, *seedMarker_);
+}
+
+QRect PictureArea::MarkerBounds(QPoint pixel) const {
+  const double radius = kMarkerRadius + scale_.zoom * 0.71 + 3;
+  const QPointF centre((pixel.x() + 0.5) * scale_.zoom, (pixel.y() + 0.5) * scale_.zoom);
+  return QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)).toAlignedRect();
+}
+
+void PictureArea::DrawMarker(QPainter& painter, QPoint pixel) const {
+  const QPointF centre((pixel.x() + 0.5) * scale_.zoom, (pixel.y() + 0.5) * scale_.zoom);
+  // Beyond the zoomed pixel's half diagonal, so the pixel itself stays in sight.
+  const double radius = kMarkerRadius + std::max(0.0, scale_.zoom - 1.0) * 0.71;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Dark and light rings so the marker shows on any picture.
+  painter.setPen(QPen(Qt::black, 3));
+  painter.drawEllipse(centre, radius, radius);
+  painter.setPen(QPen(QColor(255, 64, 255), 1.5));
+  painter.drawEllipse(centre, radius, radius);
+  painter.restore();
 }
 
 void PictureArea::SetSeedMarker(std::optional<QPoint> pixel) {
@@ -68,15 +99,20 @@ void PictureArea::SetSeedMarker(std::optional<QPoint> pixel) {
   if (seedMarker_) update(MarkerBounds(*seedMarker_));
 }
 
-PictureScroller::PictureScroller(QWidget* parent) : QScrollArea(parent), area_(new PictureArea) {
-  setFrameShape(QFrame::NoFrame);
-  setWidgetResizable(false);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setFocusPolicy(Qt::NoFocus);
-  // The window's background shows around a small picture.
-  setBackgroundRole(QPalette::Window);
-  viewport()->setAutoFillBackground(false);
-  setWidget(area_);
+void PictureArea::SetGrainOverlay(std::vector<GrainOverlayItem> items) {
+  overlay_ = std::move(items);
+  highlight_ = 0;
+  update();
+}
+
+void PictureArea::SetOverlayShown(bool shown) {
+  overlayShown_ = shown;
+  update();
+}
+
+void PictureArea::SetHighlight(std::int32_t number) {
+  highlight_ = number;
+  update();
 }
 
 }  // namespace tessivar::platform::qt

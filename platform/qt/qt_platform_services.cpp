@@ -10,8 +10,10 @@
 #include "platform/qt/artwork.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/file_dialog.h"
+#include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
+#include "platform/qt/picture_scroller.h"
 #include "platform/qt/report_printer.h"
 #include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
@@ -42,7 +44,7 @@ PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path) {
 }
 
 void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {
-  if (PictureArea* area = window_.Picture()) area->SetCanvas(&canvas);
+  if (PictureScroller* scroller = window_.Scroller()) scroller->ShowNewCanvas(&canvas);
 }
 
 void QtPlatformServices::CanvasChanged() {
@@ -103,6 +105,8 @@ void QtPlatformServices::SetCursorShape(CursorShape shape) {
   // Set on the window alone: no control has a cursor of its own, so the shape holds
   // over every control, the edit fields included, until the next call.
   window_.setCursor(CursorOf(shape));
+  // The grain table is a window of its own: it takes the shape as well.
+  if (GrainTableWindow* table = window_.GrainTable()) table->setCursor(CursorOf(shape));
   // The wait pointer is the busy state: a pass or the count runs, and input is dropped.
   if (shape == CursorShape::kWait) {
     busy_.Enter();
@@ -114,8 +118,9 @@ void QtPlatformServices::SetCursorShape(CursorShape shape) {
 bool QtPlatformServices::MovePointerTo(core::PicturePoint point) {
   PictureArea* area = window_.Picture();
   if (area == nullptr) return false;
-  if (PictureScroller* scroller = window_.Scroller()) scroller->ensureVisible(point.x, point.y);
-  const QPoint target = area->mapToGlobal(QPoint(point.x, point.y));
+  // At the zoom in force: the pointer goes where a click takes the seed pixel.
+  const QPoint view = window_.Scroller()->BringPixelIntoView(QPoint(point.x, point.y));
+  const QPoint target = area->mapToGlobal(view);
   QCursor::setPos(target);
   // Some platforms (Wayland among them) do not let a program move the pointer.
   return QCursor::pos() == target;
@@ -125,11 +130,20 @@ void QtPlatformServices::ShowSeedMarker(std::optional<core::PicturePoint> point)
   PictureArea* area = window_.Picture();
   if (area == nullptr) return;
   if (point) {
-    if (PictureScroller* scroller = window_.Scroller()) scroller->ensureVisible(point->x, point->y);
+    window_.Scroller()->BringPixelIntoView(QPoint(point->x, point->y));
     area->SetSeedMarker(QPoint(point->x, point->y));
   } else {
     area->SetSeedMarker(std::nullopt);
   }
+}
+
+void QtPlatformServices::ShowGrains(const GrainView& view) {
+  if (PictureArea* area = window_.Picture()) area->SetGrainOverlay(view.overlay);
+  if (GrainTableWindow* table = window_.GrainTable()) table->SetView(view);
+}
+
+void QtPlatformServices::ShowGrainTable() {
+  if (GrainTableWindow* table = window_.GrainTable()) table->Open();
 }
 
 std::optional<ControlId> QtPlatformServices::FocusedControl() {

@@ -31,6 +31,8 @@ class QtPlatformServices : public PlatformServices {
   void SetCursorShape(CursorShape shape) override;
   bool MovePointerTo(core::PicturePoint point) override;
   void ShowSeedMarker(std::optional<core::PicturePoint> point) override;
+  void ShowGrains(const GrainView& view) override;
+  void ShowGrainTable() override;
   std::optional<ControlId> FocusedControl() override;
   void SetFocus(ControlId id) override;
   void StartTimer(int timerId, int periodMs) override;

@@ -7,11 +7,17 @@ add_library(tessivar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grain_overlay_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grain_table_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_area.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_scroller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_platform_services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_printer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scaled_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/swatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/view_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zoom_bar.cpp
   ${PROJECT_SOURCE_DIR}/resources/tessivar.qrc)
 set_target_properties(tessivar_window PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(tessivar_window PUBLIC ${PROJECT_SOURCE_DIR})

@@ -12,8 +12,9 @@ foreach(lang zh en)
   set_tests_properties(tessivar_desktop_screenshot_${lang}
     PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
 endforeach()
-# The typical run of the real program under Xvfb with real pointer input, checked
-# against tessivar-measure; its screenshot after the count stays in the build folder.
+# The typical run of the real program under Xvfb with real pointer input on a picture
+# larger than the window, checked against tessivar-measure; its screenshots of the
+# fitted view with the grain marks and of the grain table stay in the build folder.
 if(TARGET tessivar-measure)
   add_test(NAME tessivar_desktop_workflow
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workflow_test.sh $<TARGET_FILE:tessivar>

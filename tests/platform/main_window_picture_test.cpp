@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/qt/picture_area.h"
+#include "platform/qt/picture_scroller.h"
 #include "platform/qt/swatch.h"
 #include "tests/platform/main_window_fixture.h"
 #include "tests/platform/modal_answers.h"
@@ -25,9 +26,10 @@ TEST_F(MainWindowTest, ClicksReachTheWindowInPictureCoordinatesThroughTheScrollO
   auto canvas = core::PictureCanvas::Create(2000, 1500, 0x00204060u);
   ASSERT_TRUE(canvas.has_value());
   services.ShowCanvas(*canvas);
+  PictureScroller* scroller = window.Scroller();
+  scroller->ActualSize();
   PictureArea* area = window.Picture();
   EXPECT_EQ(area->size(), QSize(2000, 1500));
-  PictureScroller* scroller = window.Scroller();
   EXPECT_EQ(PlaceInWindow(scroller), Pixels({61, 57, 442, 270}));
   // The scroll bars come and go through queued updates.
   QCoreApplication::processEvents();
@@ -153,6 +155,7 @@ TEST_F(MainWindowTest, ThePointerMovesOntoAPictureScrolledIntoView) {
   auto canvas = core::PictureCanvas::Create(2000, 1500, 0);
   ASSERT_TRUE(canvas.has_value());
   services.ShowCanvas(*canvas);
+  window.Scroller()->ActualSize();
   const core::PicturePoint far{1500, 1200};
   const bool moved = services.MovePointerTo(far);
   const QRect shown(-window.Picture()->pos(), window.Scroller()->viewport()->size());

@@ -122,13 +122,14 @@ TEST_F(MainWindowTest, TabOrderIsTemplateOrderOverTheTabStops) {
   EXPECT_EQ(chain, (std::vector<ControlId>{1003, 1002, 1010, 1030, 1032, 1031, 1040, 1012, 1035,
                                            1037, 1036, 1041, 1014, 1004, 1005, 1007, 1006, 1000}));
 
-  // Tab skips the disabled group and the hidden fields.
+  // Tab skips the disabled group and the hidden fields; the overlay switch the program
+  // adds (the grain table button is disabled) follows the template's controls.
   std::vector<ControlId> visited;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(*services.FocusedControl());
   }
-  EXPECT_EQ(visited, (std::vector<ControlId>{1002, 1007, 1006, 1000, 1003}));
+  EXPECT_EQ(visited, (std::vector<ControlId>{1002, 1007, 1006, 1000, ui::kOverlaySwitch, 1003}));
 }
 
 TEST_F(MainWindowTest, EnterRunsTheDefaultButtonUnlessAnotherButtonHasTheFocus) {

@@ -21,6 +21,7 @@
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "platform/qt/code_page.h"
+#include "platform/qt/picture_scroller.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
 
@@ -70,9 +71,13 @@ TEST_F(WorkflowWindowTest, APictureLargerThanTheWindowIsAnalysedWhole) {
   const QString path = scratch.filePath(QStringLiteral("large.bmp"));
   ASSERT_TRUE(picture.save(path, "BMP"));
   OpenPicture(path);
-
+  // It opens fitted into the room (663 x 405 pixels): 405 / 1100 of its size.
   PictureArea* area = window.Picture();
+  EXPECT_EQ(area->size(), QSize(552, 405));
+  window.Scroller()->ActualSize();
   EXPECT_EQ(area->size(), QSize(1500, 1100));
+  // The scroll bars come and go through queued updates.
+  QCoreApplication::processEvents();
   EXPECT_TRUE(window.Scroller()->verticalScrollBar()->isVisible());
   EXPECT_FALSE(window.Scroller()->viewport()->rect().contains(QPoint(1300, 950)));
   const core::PictureCanvas expected = window_testing::CoreOutlined(

@@ -1,6 +1,5 @@
 #include "tests/platform/translation_support.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -85,11 +84,9 @@ std::vector<std::string> TextHeaders() {
   return headers;
 }
 
-QString DecodedText(const std::string& bytes) {
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  const QString text =
-      utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return utf8.hasError() ? platform::qt::FromGbk(bytes) : text;
+QString DecodedText(const std::string& header, const std::string& bytes) {
+  if (header.find("/report/") == std::string::npos) return platform::qt::FromGbk(bytes);
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 bool HasChinese(const QString& text) {

@@ -21,9 +21,8 @@ std::vector<TextConstant> ReadTextConstants(const std::string& path);
 // The headers that hold the program's shown texts: every *texts.h under ui/ and report/.
 std::vector<std::string> TextHeaders();
 
-// A constant's text: UTF-8 where its bytes are valid UTF-8 (the report's headers), GBK
-// otherwise (the window's, whose Chinese bytes never are).
-QString DecodedText(const std::string& bytes);
+// A constant's text: the report's headers hold UTF-8, the window's GBK.
+QString DecodedText(const std::string& header, const std::string& bytes);
 
 // True when `text` holds a Han character or CJK punctuation (full-width forms included).
 bool HasChinese(const QString& text);

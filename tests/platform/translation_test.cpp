@@ -111,7 +111,7 @@ TEST(TranslationCoverage, EveryWindowTextHasAnEnglishEntry) {
     EXPECT_FALSE(constants.empty()) << header;
     for (const auto& constant : constants) {
       SCOPED_TRACE(header + ": " + constant.name);
-      const QString source = translation_testing::DecodedText(constant.bytes);
+      const QString source = translation_testing::DecodedText(header, constant.bytes);
       const QString shown = english.translate(kTextContext, source.toUtf8().constData());
       EXPECT_FALSE(shown.isEmpty()) << "no English entry for \"" << source.toStdString() << '"';
       EXPECT_FALSE(HasChinese(shown)) << shown.toStdString();

@@ -4,6 +4,7 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/busy_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grain_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_boxes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_picture_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
@@ -11,6 +12,7 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/modal_answers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_file_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_zoom_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/translation_support.cpp

@@ -18,6 +18,7 @@
 #include "core/result_line.h"
 #include "core/seed_search.h"
 #include "platform/qt/code_page.h"
+#include "platform/qt/picture_scroller.h"
 #include "platform/qt/swatch.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "tests/support/counted_picture.h"
@@ -118,7 +119,7 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
 }
 
 TEST_F(TypicalRunTest, TheSeedOfALargePictureIsScrolledIntoViewAndPickedThere) {
-  // Grey everywhere but a dark patch far outside the first view.
+  // Grey everywhere but a dark patch far outside the first view at 1:1.
   QImage picture(1500, 1100, QImage::Format_RGB32);
   picture.fill(QColor(120, 120, 120));
   for (int x = 1200; x < 1210; ++x) {
@@ -126,14 +127,28 @@ TEST_F(TypicalRunTest, TheSeedOfALargePictureIsScrolledIntoViewAndPickedThere) {
   }
   const QString path = scratch.filePath(QStringLiteral("large.bmp"));
   ASSERT_TRUE(picture.save(path, "BMP"));
-  OpenPicture(path);
-  Press(ui::kBackgroundSettingButton);
-  PictureArea* area = window.Picture();
-  EXPECT_EQ(area->mapFromGlobal(QCursor::pos()), QPoint(1200, 900));
-  EXPECT_TRUE(window.Scroller()->viewport()->rect().contains(
-      area->mapTo(window.Scroller()->viewport(), QPoint(1200, 900))));
-  QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFromGlobal(QCursor::pos()));
-  EXPECT_EQ(dialog.State().background.color, core::MakeColorWord(5, 6, 7));
+  // Zero for the zoom the picture opens with: fitted, 405 / 1100.
+  for (const double zoom : {1.0, 3.0, 0.0}) {
+    SCOPED_TRACE(zoom);
+    OpenPicture(path);
+    PictureScroller* scroller = window.Scroller();
+    if (zoom != 0.0) scroller->SetZoom(zoom);
+    Press(ui::kBackgroundSettingButton);
+    PictureArea* area = window.Picture();
+    const QPoint atPointer = area->mapFromGlobal(QCursor::pos());
+    EXPECT_TRUE(
+        scroller->viewport()->rect().contains(area->mapTo(scroller->viewport(), atPointer)));
+    const QPoint taken = area->PictureAt(atPointer);
+    if (zoom >= 1.0) {
+      EXPECT_EQ(taken, QPoint(1200, 900));
+    } else {
+      // A screen pixel stands for 2.7 picture pixels: the one under its centre is taken,
+      // here the nearest to the seed that screen pixel takes (worked out by hand).
+      EXPECT_EQ(taken, QPoint(1201, 900));
+    }
+    QTest::mouseClick(area, Qt::LeftButton, {}, atPointer);
+    EXPECT_EQ(dialog.State().background.color, core::MakeColorWord(5, 6, 7));
+  }
 }
 
 TEST_F(TypicalRunTest, ClicksWhileAPassRunsAreIgnored) {

@@ -99,6 +99,17 @@ void FakePlatform::ShowSeedMarker(std::optional<core::PicturePoint> point) {
   seedMarker = point;
 }
 
+void FakePlatform::ShowGrains(const platform::GrainView& view) {
+  log.push_back("ShowGrains " + std::to_string(view.overlay.size()));
+  grains = view;
+  if (view.overlay.empty()) grainTableShown = false;
+}
+
+void FakePlatform::ShowGrainTable() {
+  log.push_back("ShowGrainTable");
+  grainTableShown = true;
+}
+
 std::optional<platform::ControlId> FakePlatform::FocusedControl() {
   return focus;
 }

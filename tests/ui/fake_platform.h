@@ -29,6 +29,8 @@ class FakePlatform : public platform::PlatformServices {
   void SetCursorShape(platform::CursorShape shape) override;
   bool MovePointerTo(core::PicturePoint point) override;
   void ShowSeedMarker(std::optional<core::PicturePoint> point) override;
+  void ShowGrains(const platform::GrainView& view) override;
+  void ShowGrainTable() override;
   std::optional<platform::ControlId> FocusedControl() override;
   void SetFocus(platform::ControlId id) override;
   void StartTimer(int timerId, int periodMs) override;
@@ -67,6 +69,9 @@ class FakePlatform : public platform::PlatformServices {
   // Whether MovePointerTo succeeds, as it does on X11 and Windows.
   bool pointerMoves = true;
   std::optional<core::PicturePoint> seedMarker;
+  // The grain view last shown (empty when taken away) and whether the table is open.
+  platform::GrainView grains;
+  bool grainTableShown = false;
   // The last fill of each swatch, and whether the whole window takes input.
   std::map<platform::ControlId, core::ColorWord> swatches;
   bool windowEnabled = true;

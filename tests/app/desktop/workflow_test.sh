@@ -1,53 +1,95 @@
 #!/usr/bin/env bash
 # The typical run in the real program under Xvfb, driven by real pointer and key input:
 # open a picture, pick the background and the chalk where the program put the pointer,
-# count, save. The line the window saved must equal the one tessivar-measure computes
-# for that picture and the two picked colours; the screenshot after the count stays for
-# a person to look at. On the way, the captions of the About and Help boxes and of the
+# count, read the grain results line, open the grain table and choose a row, export the
+# table, save. The line the window saved must equal the one tessivar-measure computes
+# for that picture and the two picked colours, and the grain results line and the
+# exported table must agree with each other and with tessivar-measure's. Screenshots
+# of the view after the count, with the grain marks, and of the grain table stay for a
+# person to look at. On the way, the captions of the About and Help boxes and of the
 # file dialogs are read as the window system shows them.
 #   workflow_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write> [move|lazy] [zh|en]
-# With "lazy" the chalk pick, too, is a click where the program put the pointer: the
-# saved chalk word must then be the picture's own colour at the chalk seed (the first
-# pixel from (100, 100), x outer, with every byte at least 181), and the chalk degree
-# must not be zero. With a language the program runs with --lang; the saved line is the
-# same GBK line in every language.
+# The picture is used three times as large each way (each pixel a 3 x 3 block), so it
+# opens fitted, zoomed out. The grain table's screenshot goes beside the PNG, with
+# "-table" added to its name.
+# With "lazy" the picture is used as it is, and the chalk pick, too, is a click where
+# the program put the pointer: the saved chalk word must then be the picture's own
+# colour at the pixel that click takes (the chalk seed, the first pixel from (100, 100),
+# x outer, with every byte at least 181, or its neighbour zoomed out), and the chalk
+# degree must not be zero. With a language the program runs with --lang; the saved line is
+# the same GBK line in every language, and the captions and the grain results line are
+# read in that language.
 set -euo pipefail
 exe=$1
 measure=$2
 picture=$3
 out=$4
 mode=${5:-move}
-lang=${6:-}
+lang=${6:-zh}
+table_out=${out%.png}-table.png
 mkdir -p "$(dirname "$out")"
-rm -f "$out"
+rm -f "$out" "$table_out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$picture" "$work/rice.bmp"
-# From the picture itself: where the background seed lies (the first pixel from
-# (100, 100), x outer, with every byte at most 59; outline marks are never that dark)
-# and a pixel at least 3 pixels inside a chalky core (all bytes at least 200).
-python3 - "$work/rice.bmp" "$work" <<'PY'
+scale=3
+[ "$mode" = lazy ] && scale=1
+# The picture at its scale, as a 24-bit BMP; from it, where the background seed lies
+# (the first pixel from (100, 100), x outer, with every byte at most 59), a pixel at
+# least 3 scaled pixels inside a chalky core (all bytes at least 200), the chalk seed,
+# and where each lies on screen at the zoom the picture opens with.
+python3 - "$picture" "$work" "$scale" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
+work = sys.argv[2]
 offset, = struct.unpack_from("<I", data, 10)
-w, h, bpp = struct.unpack_from("<iiH", data, 18)[0], struct.unpack_from("<i", data, 22)[0], struct.unpack_from("<H", data, 28)[0]
+w, h = struct.unpack_from("<ii", data, 18)
+bpp, = struct.unpack_from("<H", data, 28)
 assert bpp == 24 and h > 0
 row = (w * 3 + 3) // 4 * 4
 def px(x, y):
     o = offset + (h - 1 - y) * row + 3 * x
-    b, g, r = data[o], data[o + 1], data[o + 2]
-    return r, g, b
-seed = next(((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
-             if max(px(x, y)) <= 59), (w // 2, h // 2))
+    return data[o + 2], data[o + 1], data[o]
+k = int(sys.argv[3])
+W, H = w * k, h * k
+out_row = (W * 3 + 3) // 4 * 4
+rows = []
+for y in range(H - 1, -1, -1):
+    line = bytearray()
+    for x in range(W):
+        r, g, b = px(x // k, y // k)
+        line += bytes((b, g, r))
+    rows.append(bytes(line) + b"\0" * (out_row - 3 * W))
+pixels = b"".join(rows)
+header = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+header += struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(pixels), 3937, 3937, 0, 0)
+open(work + "/rice.bmp", "wb").write(header + pixels)
+big = lambda x, y: px(x // k, y // k)
+seed = next(((x, y) for x in range(100, W - 8) for y in range(100, H - 8)
+             if max(big(x, y)) <= 59), (W // 2, H // 2))
 # (Only the run that moves there needs it; a picture without one gets its centre.)
-chalk = next(((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
-              if all(min(px(x + i, y + j)) >= 200 for i in range(-3, 4) for j in range(-3, 4))),
-             (w // 2, h // 2))
-chalk_seed = next(((x, y) for x in range(100, w - 8) for y in range(100, h - 8)
-                   if min(px(x, y)) >= 181), (w // 2, h // 2))
-open(sys.argv[2] + "/background-seed", "w").write("%d %d\n" % seed)
-open(sys.argv[2] + "/chalk-target", "w").write("%d %d\n" % chalk)
-open(sys.argv[2] + "/chalk-seed-colour", "w").write("%d,%d,%d\n" % px(*chalk_seed))
+chalk = next(((x, y) for x in range(100, W - 8, k) for y in range(100, H - 8, k)
+              if all(min(big(x + i * k, y + j * k)) >= 200 for i in range(-3, 4) for j in range(-3, 4))),
+             (W // 2, H // 2))
+chalk_seed = next(((x, y) for x in range(100, W - 8) for y in range(100, H - 8)
+                   if min(big(x, y)) >= 181), (W // 2, H // 2))
+# The room is 663 x 405 pixels: a larger picture opens at the zoom that fits it. A
+# screen pixel takes the picture pixel under its centre; the pointer goes onto the
+# screen pixel that takes the seed, or next to it the one taking the nearest pixel.
+zoom = min(663 / W, 405 / H) if W > 663 or H > 405 else 1.0
+taken = lambda v: int((v + 0.5) // zoom)
+def screen(p):
+    around = int((p + 0.5) * zoom)
+    best = around - 1
+    for v in (around - 1, around, around + 1):
+        if taken(v) == p:
+            return v
+        if abs(taken(v) - p) <= abs(taken(best) - p):
+            best = v
+    return best
+open(work + "/background-seed", "w").write("%d %d %d %d\n" % (seed + (screen(seed[0]), screen(seed[1]))))
+open(work + "/chalk-target", "w").write("%d %d\n" % (screen(chalk[0]), screen(chalk[1])))
+chalk_taken = (taken(screen(chalk_seed[0])), taken(screen(chalk_seed[1])))
+open(work + "/chalk-seed-colour", "w").write("%d,%d,%d\n" % big(*chalk_taken))
 PY
 
 inner=$(cat <<'INNER'
@@ -56,8 +98,9 @@ exe=$1
 work=$2
 out=$3
 mode=$4
-lang=$5
-if [ -n "$lang" ]; then "$exe" --lang "$lang" & else "$exe" & fi
+table_out=$5
+lang=$6
+"$exe" --lang "$lang" &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
 sleep 1
@@ -68,12 +111,13 @@ wx=$wX wy=$wY
 ox=92 oy=86
 # Centres of the buttons: dialog units times 1.5 pixels at 96 dpi.
 press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
-# Waits for a visible window other than the main one (there is no window manager to
-# activate it), gives it the keyboard and types the answer into its name field.
+table=
+# Waits for a visible window other than the main one and the grain table (there is no
+# window manager to activate it).
 other_window() {
   dialog=
   for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$main" | tail -n 1 || true)
+    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF -e "$main" -e "${table:-none}" | tail -n 1 || true)
     [ -n "$dialog" ] && break
     sleep 0.1
   done
@@ -90,6 +134,7 @@ open_box() {
   sleep 0.5
   xdotool windowfocus --sync "$main"
 }
+# Gives the next dialog the keyboard and types the answer into its name field.
 answer_dialog() {
   other_window
   xdotool windowfocus --sync "$dialog"
@@ -117,7 +162,25 @@ else
 fi
 press 124 46                # Start statistics
 sleep 1
+# The grain results line, (62, 41) to (501, 54) dialog units, through the clipboard.
+press 400 71
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.3
+xclip -o -selection clipboard > "$work/sample-line"
+press 31 343                # Grain table
+table_name='^颗粒表$'
+[ "$lang" = en ] && table_name='^Grains$'
+table=$(timeout 10 xdotool search --sync --onlyvisible --name "$table_name" | head -n 1)
+sleep 0.5
+# The third row: under the header, rows about 21 pixels apart.
+xdotool mousemove --window "$table" 60 80 click 1
+sleep 0.5
 import -window "$main" "$out"
+import -window "$table" "$table_out"
+# Tab goes from the table to its export button; Space presses it.
+xdotool windowfocus --sync "$table" key Tab space
+answer_dialog "$work/exported"
+xdotool windowfocus --sync "$main"
 press 31 412                # Save
 answer_dialog "$work/run"
 xdotool windowfocus --sync "$main" key Escape
@@ -128,15 +191,18 @@ done
 if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" >&2; exit 1; fi
 INNER
 )
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$mode" "$lang"
+# Wide enough for the grain table beside the window, which opens in the middle.
+xvfb-run -a -s "-screen 0 2560x1440x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$mode" \
+  "$table_out" "$lang"
 
-echo "screenshot: $out"
-# On X11 the pointer lands on the seed: window origin + picture origin + seed.
+echo "screenshots: $out $table_out"
+# On X11 the pointer lands on the seed at the zoom in force: window origin + picture
+# origin + the screen pixel that takes the seed.
 read -r wx wy < "$work/window-origin"
-read -r sx sy < "$work/background-seed"
+read -r sx sy vx vy < "$work/background-seed"
 eval "$(sed 's/^/p/' "$work/background-pointer")"
-echo "background seed ($sx, $sy); pointer at ($pX, $pY), window at ($wx, $wy)"
-dx=$((pX - wx - 92 - sx)); dy=$((pY - wy - 86 - sy))
+echo "background seed ($sx, $sy) shown at ($vx, $vy); pointer at ($pX, $pY), window at ($wx, $wy)"
+dx=$((pX - wx - 92 - vx)); dy=$((pY - wy - 86 - vy))
 if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
   echo "the pointer is not on the background seed" >&2
   exit 1
@@ -178,7 +244,8 @@ if [ "$mode" = lazy ] && [ "$chalk" != "$(cat "$work/chalk-seed-colour")" ]; the
 fi
 mkdir "$work/measured"
 cp "$work/rice.bmp" "$work/measured/rice.bmp"
-"$measure" --background "$background" --chalk "$chalk" --save-analysis "$work/measured/rice.bmp"
+"$measure" --background "$background" --chalk "$chalk" --save-analysis \
+  --grains "$work/measured/grains.csv" "$work/measured/rice.bmp" > "$work/measured/report.csv"
 expected_hex=$(python3 - "$work/measured/rice.tvr" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
@@ -205,3 +272,58 @@ esac
 case "$window_line" in
   *"垩白度为： 0.000%"*) echo "the window found no chalk" >&2; exit 1 ;;
 esac
+echo "grain results: $(cat "$work/sample-line")"
+if [ ! -f "$work/exported.csv" ]; then
+  echo "the grain table exported nothing" >&2
+  exit 1
+fi
+# The figures of the line against the exported table, and both against
+# tessivar-measure's sample columns and --grains file.
+python3 - "$work/sample-line" "$work/exported.csv" "$work/measured/report.csv" \
+  "$work/measured/grains.csv" "$lang" <<'PY'
+import csv, re, sys
+line = open(sys.argv[1], encoding="utf-8").read().strip()
+# A figure without grains to divide by reads "无" ("none" in English).
+if sys.argv[5] == "en":
+    line = line.replace("none", "无")
+    figure = r"([\d.]+%|无)"
+    m = re.match(r"Grains (\d+), chalky (\d+), chalky rate " + figure + ", chalk size " +
+                 figure + ", chalk degree " + figure + r"(; left out (\d+): .*)?$", line)
+else:
+    figure = r"([\d.]+%|无)"
+    m = re.match(r"米粒 (\d+)，垩白粒 (\d+)，垩白粒率 " + figure + "，垩白大小 " + figure +
+                 "，垩白度 " + figure + r"(；未计入 (\d+) 个：.*)?$", line)
+if not m:
+    sys.exit("the grain results line reads: " + line)
+grains, chalky = int(m[1]), int(m[2])
+rate, size, degree = (f.rstrip("%") for f in (m[3], m[4], m[5]))
+left_out = int(m[7] or 0)
+rows = list(csv.DictReader(open(sys.argv[2], newline="", encoding="utf-8")))
+table_grains = [r for r in rows if r["status"] == "grain"]
+checks = [
+    ("grains", grains, len(table_grains)),
+    ("chalky grains", chalky, sum(r["chalky"] == "1" for r in table_grains)),
+    ("left out", left_out, len(rows) - len(table_grains)),
+    ("chalky grain rate", rate, "%.3f" % (100 * chalky / grains) if grains else "无"),
+]
+shares = [float(r["chalk_share"]) for r in table_grains if r["chalky"] == "1"]
+if shares:
+    # The table keeps three decimals of each share (in per cent): the means agree to 0.001.
+    checks.append(("chalk size", abs(float(size) - sum(shares) / len(shares)) < 0.0015, True))
+report = next(csv.DictReader(open(sys.argv[3], newline="", encoding="utf-8")))
+names = {"grains": grains, "chalky_grains": chalky, "chalky_grain_rate": rate,
+         "chalk_size": size, "chalkiness_degree": degree}
+compared = [k for k in names if k in report]
+# Where the window says "无", the report's field is empty.
+for k in compared:
+    checks.append(("tessivar-measure " + k, str(names[k]).replace("无", ""), report.get(k)))
+measured = list(csv.DictReader(open(sys.argv[4], newline="", encoding="utf-8")))
+strip = lambda rs: [{k: v for k, v in r.items() if k != "input"} for r in rs]
+checks.append(("grain table against tessivar-measure --grains", strip(rows), strip(measured)))
+compared.append("--grains")
+failed = [(what, got, want) for what, got, want in checks if got != want]
+for what, got, want in failed:
+    print("%s: the window has %r, expected %r" % (what, got, want), file=sys.stderr)
+print("compared with tessivar-measure:", ", ".join(compared))
+sys.exit(1 if failed else 0)
+PY
