@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>标注</source>
-        <translation>Overlay</translation>
+        <translation>Marks</translation>
     </message>
     <message>
         <source>颗粒表</source>
@@ -601,19 +601,19 @@
     </message>
     <message>
         <source>，垩白粒率 </source>
-        <translation>, chalky rate </translation>
+        <translation>, rate </translation>
     </message>
     <message>
         <source>，垩白大小 </source>
-        <translation>, chalk size </translation>
+        <translation>, size </translation>
     </message>
     <message>
         <source>，垩白度 </source>
-        <translation>, chalk degree </translation>
+        <translation>, degree </translation>
     </message>
     <message>
         <source>；未计入 </source>
-        <translation>; left out </translation>
+        <translation>; out </translation>
     </message>
     <message>
         <source> 个：</source>
@@ -678,6 +678,14 @@
     <message>
         <source> 错误！不能保存颗粒表：%1</source>
         <translation> Error! Cannot save the grain table: %1</translation>
+    </message>
+    <message>
+        <source>粘连%1粒</source>
+        <translation>Cluster of %1</translation>
+    </message>
+    <message>
+        <source>%1 粘连%2粒</source>
+        <translation>%1 Cluster of %2</translation>
     </message>
 </context>
 </TS>

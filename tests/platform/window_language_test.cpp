@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -65,6 +66,9 @@ int Overflow(const QWidget* widget) {
   const int room = widget->width();
   if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
     needed = metrics.horizontalAdvance(WithoutMnemonic(button->text())) + 2 * kButtonSideRoom;
+  } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+    // The indicator, its spacing and the text, as the style lays them out.
+    needed = box->sizeHint().width();
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
     const int frame =
         edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;

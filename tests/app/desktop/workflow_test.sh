@@ -287,8 +287,8 @@ line = open(sys.argv[1], encoding="utf-8").read().strip()
 if sys.argv[5] == "en":
     line = line.replace("none", "无")
     figure = r"([\d.]+%|无)"
-    m = re.match(r"Grains (\d+), chalky (\d+), chalky rate " + figure + ", chalk size " +
-                 figure + ", chalk degree " + figure + r"(; left out (\d+): .*)?$", line)
+    m = re.match(r"Grains (\d+), chalky (\d+), rate " + figure + ", size " + figure +
+                 ", degree " + figure + r"(; out (\d+): .*)?$", line)
 else:
     figure = r"([\d.]+%|无)"
     m = re.match(r"米粒 (\d+)，垩白粒 (\d+)，垩白粒率 " + figure + "，垩白大小 " + figure +
