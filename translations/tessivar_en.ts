@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>分析文件</source>
-        <translation>Analysis file</translation>
+        <translation>Analysis</translation>
     </message>
     <message>
         <source>无</source>
@@ -389,11 +389,11 @@
     </message>
     <message>
         <source>背景颜色</source>
-        <translation>Background colour</translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>垩白颜色</source>
-        <translation>Chalk colour</translation>
+        <translation>Chalk</translation>
     </message>
     <message>
         <source>统计结果</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>未计入的对象</source>
-        <translation>Objects left out</translation>
+        <translation>Out</translation>
     </message>
     <message>
         <source>边缘</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>约</source>
-        <translation>about</translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>粒</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>垩白比例 %</source>
-        <translation>Chalk share %</translation>
+        <translation>Chalk %</translation>
     </message>
     <message>
         <source>粒长</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>阈值</source>
-        <translation>thresholds</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>未统计：统计未能完成，本报告不含结果和数据。</source>
