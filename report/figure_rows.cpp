@@ -28,7 +28,7 @@ QString LengthText(std::optional<double> pixels, std::optional<double> mm) {
 }
 
 QString LeftOutText(const core::SampleFigures& figures) {
-  QString text = QStringLiteral("%1 %2，%3 %4，%5 %6")
+  QString text = Q("%1 %2，%3 %4，%5 %6")
                      .arg(Q(texts::kEdgeObjects))
                      .arg(figures.edgeObjects)
                      .arg(Q(texts::kSpecks))
@@ -36,7 +36,7 @@ QString LeftOutText(const core::SampleFigures& figures) {
                      .arg(Q(texts::kClusters))
                      .arg(figures.clusters);
   if (figures.clusters > 0) {
-    text += QStringLiteral("（%1 %2 %3）")
+    text += Q("（%1 %2 %3）")
                 .arg(Q(texts::kAbout))
                 .arg(figures.clusterGrains)
                 .arg(Q(texts::kGrainUnit));

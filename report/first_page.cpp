@@ -80,7 +80,7 @@ QString SizeText(const ReportContent& content) {
       QStringLiteral("%1 × %2 %3").arg(size.width()).arg(size.height()).arg(Q(texts::kPixels));
   if (content.dotsPerInch && *content.dotsPerInch > 0) {
     const double mmPerPixel = 25.4 / *content.dotsPerInch;
-    text += QStringLiteral("（%1 × %2 mm，%3 dpi）")
+    text += Q("（%1 × %2 mm，%3 dpi）")
                 .arg(size.width() * mmPerPixel, 0, 'f', 1)
                 .arg(size.height() * mmPerPixel, 0, 'f', 1)
                 .arg(*content.dotsPerInch, 0, 'g', 6);

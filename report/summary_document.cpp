@@ -45,7 +45,7 @@ void DrawTitle(QPainter& painter, const QRectF& body, double mm, const SummaryCo
   painter.setFont(ReportFont(8.5));
   painter.drawText(
       title, Qt::AlignRight | Qt::AlignVCenter,
-      QStringLiteral("%1 %2 · %3：%4 · %5：%6")
+      Q("%1 %2 · %3：%4 · %5：%6")
           .arg(content.programName, content.programVersion, Q(texts::kMadeAt),
                content.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), Q(texts::kInputs))
           .arg(content.rows.size()));

@@ -687,5 +687,21 @@
         <source>%1 粘连%2粒</source>
         <translation>%1 Cluster of %2</translation>
     </message>
+    <message>
+        <source>%1 %2，%3 %4，%5 %6</source>
+        <translation>%1 %2, %3 %4, %5 %6</translation>
+    </message>
+    <message>
+        <source>（%1 %2 %3）</source>
+        <translation> (%1 %2 %3)</translation>
+    </message>
+    <message>
+        <source>（%1 × %2 mm，%3 dpi）</source>
+        <translation> (%1 × %2 mm, %3 dpi)</translation>
+    </message>
+    <message>
+        <source>%1 %2 · %3：%4 · %5：%6</source>
+        <translation>%1 %2 · %3: %4 · %5: %6</translation>
+    </message>
 </context>
 </TS>

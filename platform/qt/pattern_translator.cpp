@@ -65,12 +65,13 @@ bool HoldsPlaceholder(const QString& text) {
 }
 
 // The source as an anchored expression, each placeholder a capture; nothing for a source
-// without placeholders or without any text of its own around them.
+// without placeholders or whose own text holds no letter: punctuation alone around them
+// ("%1 %2，%3 %4") would match nearly any text, so such an entry is only looked up whole.
 std::optional<std::pair<QRegularExpression, QList<int>>> PatternOf(const QString& source) {
   QString expression;
   QString literal;
   QList<int> placeholders;
-  qsizetype literalLength = 0;
+  qsizetype literalLetters = 0;
   for (qsizetype i = 0; i < source.size(); ++i) {
     if (const Placeholder placeholder = PlaceholderAt(source, i); placeholder.number != 0) {
       expression += QRegularExpression::escape(literal) + QStringLiteral("(.*?)");
@@ -79,10 +80,10 @@ std::optional<std::pair<QRegularExpression, QList<int>>> PatternOf(const QString
       i += placeholder.length - 1;
     } else {
       literal += source[i];
-      ++literalLength;
+      if (source[i].isLetter()) ++literalLetters;
     }
   }
-  if (placeholders.isEmpty() || literalLength == 0) return std::nullopt;
+  if (placeholders.isEmpty() || literalLetters == 0) return std::nullopt;
   expression += QRegularExpression::escape(literal);
   return std::pair{QRegularExpression(QRegularExpression::anchoredPattern(expression),
                                       QRegularExpression::DotMatchesEverythingOption),

@@ -15,6 +15,7 @@
 #include "platform/qt/shown_text.h"
 #include "tests/platform/translation_support.h"
 #include "ui/texts.h"
+#include "ui/view_texts.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -150,6 +151,10 @@ TEST(TranslationCoverage, ComposedWindowTextsShowInEnglish) {
        std::string(ui::texts::kButtonRefreshBackground) + " 3 " +
            std::string(ui::texts::kButtonBackgroundSetting),
        QStringLiteral("Refresh bkgd 3 Set bkgd")},
+      {"the grain line, known pieces, not a shape of punctuation alone",
+       std::string(ui::texts::kSampleGrains) + "39" + std::string(ui::texts::kSampleChalkyGrains) +
+           "17" + std::string(ui::texts::kSampleRate) + "43.590%",
+       QStringLiteral("Grains 39, chalky 17, rate 43.590%")},
       {"a number is data", "12345", QStringLiteral("12345")},
       {"a path alone is data", path, QStringLiteral("/data/样品.bmp")},
   };
