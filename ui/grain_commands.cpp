@@ -21,18 +21,6 @@ using platform::FileDialogFlags;
 constexpr FileDialogFlags kExportFlags =
     FileDialogFlags::kPathMustExist | FileDialogFlags::kHideReadOnly;
 
-// As RFC 4180 asks: in double quotes, inner quotes doubled, when it holds a comma, a
-// quote, CR or LF.
-std::string CsvField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
-  std::string quoted = "\"";
-  for (const char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
 std::filesystem::path NativePath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
@@ -91,8 +79,9 @@ void MainDialog::OnExportGrains() {
     return;
   }
   // The batch tool's --grains rows, the picture's path naming the input.
-  const std::string csv = core::grains::GrainCsvHeader() +
-                          core::grains::GrainCsvRows(CsvField(imagePath), grains_->objects);
+  const std::string csv =
+      core::grains::GrainCsvHeader() +
+      core::grains::GrainCsvRows(core::grains::CsvField(imagePath), grains_->objects);
   if (file::ReplaceFileContents(NativePath(target), csv) != file::WriteOutcome::kWritten) {
     platform_.ShowMessage(std::string(texts::kMsgCannotSaveGrains) + platform_.GbkFromUtf8(target));
   }

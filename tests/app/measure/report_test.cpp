@@ -1,4 +1,4 @@
-// The CSV and text reports: RFC 4180 quoting, the columns, and the result line in UTF-8.
+// The CSV and text reports: the columns, and the result line in UTF-8.
 #include "app/measure/report.h"
 
 #include <gtest/gtest.h>
@@ -7,27 +7,6 @@
 
 namespace tessivar::measure {
 namespace {
-
-TEST(Report, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
-  struct Case {
-    std::string_view field, expected;
-  };
-  const Case cases[] = {
-      {"plain.bmp", "plain.bmp"},
-      {"", ""},
-      {"a,b.bmp", "\"a,b.bmp\""},
-      {"say \"hi\".bmp", "\"say \"\"hi\"\".bmp\""},
-      {"\"", "\"\"\"\""},
-      {"two\nlines", "\"two\nlines\""},
-      {"cr\r", "\"cr\r\""},
-      {"样品 1.bmp", "样品 1.bmp"},  // UTF-8 bytes need no quoting
-      {"样品,1.bmp", "\"样品,1.bmp\""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    EXPECT_EQ(CsvField(c.field), c.expected);
-  }
-}
 
 TEST(Report, CsvRowsCarryCountsOrTheReason) {
   InputResult measured;
