@@ -1,7 +1,6 @@
 // The grain results of a count: the grain-by-grain analysis of the picture as loaded,
 // its sample line, the marks over the picture and the grain table with its export.
 #include <filesystem>
-#include <system_error>
 
 #include "core/grains/grain_csv.h"
 #include "file/replace_file.h"
@@ -9,6 +8,7 @@
 #include "ui/grain_display.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
+#include "ui/utf8_path.h"
 #include "ui/view_texts.h"
 
 namespace tessivar::ui {
@@ -21,17 +21,11 @@ using platform::FileDialogFlags;
 constexpr FileDialogFlags kExportFlags =
     FileDialogFlags::kPathMustExist | FileDialogFlags::kHideReadOnly;
 
-std::filesystem::path NativePath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 // "a.bmp" gives "a.grains.csv", beside the picture.
 std::string ExportNameFor(const std::string& picture) {
   if (picture.empty()) return {};
   const std::filesystem::path path = NativePath(picture);
-  const std::u8string name =
-      (path.parent_path() / (path.stem().u8string() + u8".grains.csv")).u8string();
-  return std::string(name.begin(), name.end());
+  return Utf8Path(path.parent_path() / (path.stem().u8string() + u8".grains.csv"));
 }
 
 }  // namespace
@@ -73,8 +67,7 @@ void MainDialog::OnExportGrains() {
                                 texts::kFilterGrains, kExportFlags});
   if (!choice) return;
   const std::string target = choice->extension.empty() ? choice->path + ".csv" : choice->path;
-  std::error_code error;
-  if (std::filesystem::exists(NativePath(target), error) &&
+  if (Exists(target) &&
       !platform_.AskYesNo(platform_.GbkFromUtf8(target) + std::string(texts::kAskReplaceFile))) {
     return;
   }
