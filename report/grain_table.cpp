@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "report/figure_rows.h"
+#include "core/grains/table_decimals.h"
 #include "report/page_frame.h"
 #include "report/report_texts.h"
 #include "report/table_row.h"
@@ -36,6 +36,11 @@ QString StatusText(core::ObjectStatus status) {
   return {};
 }
 
+// The window's decimals; a length not known is a dash.
+QString Decimals(std::optional<double> value, int decimals) {
+  return value ? QString::number(*value, 'f', decimals) : QStringLiteral("—");
+}
+
 QString ChalkyText(const core::GrainObject& object) {
   if (object.status != core::ObjectStatus::kGrain) return QStringLiteral("—");
   return Q(object.chalky ? texts::kYes : texts::kNo);
@@ -60,11 +65,14 @@ QStringList GrainTableRow(const core::GrainObject& object, bool withMm) {
                      QString::number(object.y),
                      QString::number(object.area),
                      QString::number(object.chalkArea),
-                     Fixed3(object.chalkShare * 100.0),
+                     Decimals(object.chalkShare * 100.0, core::grains::kChalkShareDecimals),
                      ChalkyText(object),
-                     Fixed3(object.length),
-                     Fixed3(object.width)};
-  if (withMm) row << Fixed3(object.lengthMm) << Fixed3(object.widthMm);
+                     Decimals(object.length, core::grains::kLengthDecimals),
+                     Decimals(object.width, core::grains::kLengthDecimals)};
+  if (withMm) {
+    row << Decimals(object.lengthMm, core::grains::kLengthMmDecimals)
+        << Decimals(object.widthMm, core::grains::kLengthMmDecimals);
+  }
   return row;
 }
 

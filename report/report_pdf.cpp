@@ -1,8 +1,5 @@
 #include "report/report_pdf.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
-
 #include "report/pdf_device.h"
 #include "report/report_document.h"
 
@@ -13,16 +10,9 @@ QPageSize PageSizeOf(Paper paper) {
 }
 
 std::optional<QByteArray> ReportPdf(const ReportContent& content, Paper paper) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, PageSizeOf(paper), QPageLayout::Portrait,
-                   content.programName + ' ' + content.programVersion, content.pictureName);
-    if (!RenderReport(content, writer)) return std::nullopt;
-  }
-  return bytes;
+  return PdfBytes(PageSizeOf(paper), QPageLayout::Portrait,
+                  content.programName + ' ' + content.programVersion, content.pictureName,
+                  [&](QPdfWriter& writer) { return RenderReport(content, writer); });
 }
 
 }  // namespace tessivar::report

@@ -1,7 +1,5 @@
 #include "report/summary_document.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <algorithm>
 #include <array>
 #include <span>
@@ -129,16 +127,9 @@ int SummaryRowsPerPage(Paper paper) {
 }
 
 std::optional<QByteArray> SummaryPdf(const SummaryContent& content, Paper paper) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    SetUpPdfWriter(writer, PageSizeOf(paper), QPageLayout::Landscape,
-                   content.programName + ' ' + content.programVersion, Q(texts::kSummaryTitle));
-    if (!RenderSummary(content, paper, writer)) return std::nullopt;
-  }
-  return bytes;
+  return PdfBytes(PageSizeOf(paper), QPageLayout::Landscape,
+                  content.programName + ' ' + content.programVersion, Q(texts::kSummaryTitle),
+                  [&](QPdfWriter& writer) { return RenderSummary(content, paper, writer); });
 }
 
 }  // namespace tessivar::report

@@ -1,7 +1,5 @@
 // Open file and Save: analysis files in and out, the code page of the stored picture
 // path, and the extension rules.
-#include <filesystem>
-#include <system_error>
 #include <variant>
 
 #include "core/color_settings.h"
@@ -11,6 +9,7 @@
 #include "ui/control_ids.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
+#include "ui/utf8_path.h"
 
 namespace tessivar::ui {
 namespace {
@@ -22,21 +21,6 @@ using platform::FileDialogFlags;
 // so Save asks itself.
 constexpr FileDialogFlags kAnalysisFileFlags =
     FileDialogFlags::kPathMustExist | FileDialogFlags::kHideReadOnly;
-
-// A UTF-8 path as the standard library's path on every platform.
-std::filesystem::path NativePath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8Path(const std::filesystem::path& path) {
-  const std::u8string utf8 = path.u8string();
-  return std::string(utf8.begin(), utf8.end());
-}
-
-bool Exists(const std::string& utf8) {
-  std::error_code error;
-  return std::filesystem::exists(NativePath(utf8), error);
-}
 
 }  // namespace
 

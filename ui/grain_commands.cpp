@@ -1,7 +1,6 @@
 // The grain results of a count: the grain-by-grain analysis of the picture as loaded,
 // its sample line, the marks over the picture and the grain table with its export.
 #include <filesystem>
-#include <system_error>
 
 #include "core/grains/grain_csv.h"
 #include "file/replace_file.h"
@@ -9,6 +8,7 @@
 #include "ui/grain_display.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
+#include "ui/utf8_path.h"
 #include "ui/view_texts.h"
 
 namespace tessivar::ui {
@@ -21,29 +21,11 @@ using platform::FileDialogFlags;
 constexpr FileDialogFlags kExportFlags =
     FileDialogFlags::kPathMustExist | FileDialogFlags::kHideReadOnly;
 
-// As RFC 4180 asks: in double quotes, inner quotes doubled, when it holds a comma, a
-// quote, CR or LF.
-std::string CsvField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
-  std::string quoted = "\"";
-  for (const char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-std::filesystem::path NativePath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 // "a.bmp" gives "a.grains.csv", beside the picture.
 std::string ExportNameFor(const std::string& picture) {
   if (picture.empty()) return {};
   const std::filesystem::path path = NativePath(picture);
-  const std::u8string name =
-      (path.parent_path() / (path.stem().u8string() + u8".grains.csv")).u8string();
-  return std::string(name.begin(), name.end());
+  return Utf8Path(path.parent_path() / (path.stem().u8string() + u8".grains.csv"));
 }
 
 }  // namespace
@@ -85,14 +67,14 @@ void MainDialog::OnExportGrains() {
                                 texts::kFilterGrains, kExportFlags});
   if (!choice) return;
   const std::string target = choice->extension.empty() ? choice->path + ".csv" : choice->path;
-  std::error_code error;
-  if (std::filesystem::exists(NativePath(target), error) &&
+  if (Exists(target) &&
       !platform_.AskYesNo(platform_.GbkFromUtf8(target) + std::string(texts::kAskReplaceFile))) {
     return;
   }
   // The batch tool's --grains rows, the picture's path naming the input.
-  const std::string csv = core::grains::GrainCsvHeader() +
-                          core::grains::GrainCsvRows(CsvField(imagePath), grains_->objects);
+  const std::string csv =
+      core::grains::GrainCsvHeader() +
+      core::grains::GrainCsvRows(core::grains::CsvField(imagePath), grains_->objects);
   if (file::ReplaceFileContents(NativePath(target), csv) != file::WriteOutcome::kWritten) {
     platform_.ShowMessage(std::string(texts::kMsgCannotSaveGrains) + platform_.GbkFromUtf8(target));
   }

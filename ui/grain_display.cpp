@@ -3,11 +3,15 @@
 #include <array>
 #include <charconv>
 
+#include "core/grains/table_decimals.h"
 #include "ui/view_texts.h"
 
 namespace tessivar::ui {
 namespace {
 
+using core::grains::kChalkShareDecimals;
+using core::grains::kLengthDecimals;
+using core::grains::kLengthMmDecimals;
 using platform::GrainMarkKind;
 using platform::GrainTableCell;
 
@@ -98,12 +102,12 @@ platform::GrainTableRow TableRowOf(const core::GrainObject& object) {
           {Number(object.number),
            {StatusText(object), static_cast<double>(object.status)},
            Number(object.area),
-           Figure(object.chalkShare * 100, 3),
+           Figure(object.chalkShare * 100, kChalkShareDecimals),
            chalky,
-           Figure(object.length, 1),
-           Figure(object.width, 1),
-           Figure(object.lengthMm, 2),
-           Figure(object.widthMm, 2)}};
+           Figure(object.length, kLengthDecimals),
+           Figure(object.width, kLengthDecimals),
+           Figure(object.lengthMm, kLengthMmDecimals),
+           Figure(object.widthMm, kLengthMmDecimals)}};
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ void MainDialog::ResetAnalysis() {
   core::ResetAnalysisState(state_);
   RestoreLoadedPicture();
   ClearGrainResults();
+  // A line shown after this is the file's or the waiting text, never that count's, even
+  // where it reads the same.
+  countShown_.reset();
   backgroundWordEcho = core::kResetBackground.color;
   backgroundEcho = {0, 0, 0};
   chalkWordEcho = core::kResetChalk.color;

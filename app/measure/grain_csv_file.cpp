@@ -64,7 +64,8 @@ GrainCsvFile::~GrainCsvFile() {
 
 void GrainCsvFile::Add(const InputResult& result) {
   if (result.grains) {
-    Append(core::grains::GrainCsvRows(CsvField(NameBytes(result.input)), result.grains->objects));
+    Append(core::grains::GrainCsvRows(core::grains::CsvField(NameBytes(result.input)),
+                                      result.grains->objects));
   }
 }
 

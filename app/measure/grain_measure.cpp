@@ -48,9 +48,10 @@ GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSetting
     outcome.error = WriteGrainAnnotation(loaded, *analysis, *annotationPath);
   }
   // The figures stand also where the annotation could not be written.
-  outcome.report = GrainReport{analysis->sample, {}};
-  if (options.keepObjects) outcome.report->objects = std::move(analysis->objects);
+  if (!options.keepObjects) std::vector<core::GrainObject>().swap(analysis->objects);
   if (lendLabels) *spareLabels = std::move(analysis->labels);
+  std::vector<std::uint32_t>().swap(analysis->labels);
+  outcome.report = std::move(*analysis);
   return outcome;
 }
 

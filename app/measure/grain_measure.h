@@ -32,10 +32,9 @@ struct GrainMeasureOptions {
   bool keepObjects = false;       // keep every object's record, for the grain CSV
 };
 
-struct GrainReport {
-  core::SampleFigures sample;
-  std::vector<core::GrainObject> objects;  // with keepObjects, by number
-};
+// The analysis as the batch tool keeps it: the sample's figures, every object's record
+// only with keepObjects, and never the labels (lent back to the worker, or dropped).
+using GrainReport = core::GrainAnalysis;
 
 struct GrainOutcome {
   std::optional<GrainReport> report;  // set when the analysis ran

@@ -119,12 +119,7 @@ QString WriteReport(const InputResult& result, const Replay& replay, const Measu
   source.canvas = &*replay.canvas;
   source.measurement = &replay.measurement;
   source.dotsPerInch = dotsPerInch;
-  core::GrainAnalysis grains;
-  if (result.grains) {
-    grains.objects = result.grains->objects;
-    grains.sample = result.grains->sample;
-    source.grains = &grains;
-  }
+  if (result.grains) source.grains = &*result.grains;
   if (!isPicture) {
     source.analysisFile = result.input;
   } else if (options.saveAnalysis && result.error.isEmpty()) {

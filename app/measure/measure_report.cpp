@@ -14,20 +14,12 @@
 #include "platform/qt/shown_text.h"
 #include "report/canvas_image.h"
 #include "report/report_pdf.h"
+#include "report/setting_colours.h"
 
 namespace tessivar::measure {
 namespace {
 
 constexpr const char* kProgramName = "Tessivar";
-
-QColor ColourOf(core::ColorWord word) {
-  return QColor(static_cast<int>(core::Lo(word)), static_cast<int>(core::Mid(word)),
-                static_cast<int>(core::Hi(word)));
-}
-
-QColor ThresholdsOf(const core::ChalkSetting& chalk) {
-  return QColor(chalk.lo, chalk.mid, chalk.hi);
-}
 
 // Through the same atomic path as the analysis files: a failed write leaves any earlier
 // file as it was.
@@ -66,9 +58,9 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
   content.pictureSize = QSize(source.canvas->Width(), source.canvas->Height());
   content.dotsPerInch = source.dotsPerInch;
   content.analysisFile = source.analysisFile;
-  content.background = ColourOf(source.measurement->backgroundWord);
-  content.chalk = ColourOf(source.measurement->chalkWord);
-  content.chalkThresholds = ThresholdsOf(source.measurement->chalk);
+  content.background = report::ColourOf(source.measurement->backgroundWord);
+  content.chalk = report::ColourOf(source.measurement->chalkWord);
+  content.chalkThresholds = report::ThresholdsOf(source.measurement->chalk);
   content.picture = report::ImageOfCanvas(*source.canvas);
   // A later output that failed (the annotation, say) does not undo the count.
   content.counted = result.count.has_value();

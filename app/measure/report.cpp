@@ -8,16 +8,8 @@
 #include "platform/qt/shown_text.h"
 
 namespace tessivar::measure {
-std::string CsvField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
-  std::string quoted = "\"";
-  for (const char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  quoted += '"';
-  return quoted;
-}
+
+using core::grains::CsvField;
 
 std::string CsvHeader() {
   return "input,picture,grain_pixels,chalk_pixels,chalk_degree,error," +

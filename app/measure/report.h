@@ -10,10 +10,6 @@ namespace tessivar::measure {
 
 enum class OutputFormat { kCsv, kText };
 
-// `field` quoted as RFC 4180 asks: in double quotes, with inner quotes doubled, when it
-// holds a comma, a quote, CR or LF; unchanged otherwise.
-std::string CsvField(std::string_view field);
-
 // "input,picture,grain_pixels,chalk_pixels,chalk_degree,error", the sample columns of
 // the grain analysis (core/grains/grain_csv.h) and CRLF.
 std::string CsvHeader();

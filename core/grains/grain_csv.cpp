@@ -71,6 +71,16 @@ std::string GrainRow(std::string_view inputField, const GrainObject& object) {
 
 }  // namespace
 
+std::string CsvField(std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 std::string SampleCsvHeader() {
   return JoinSampleColumns([](const SampleColumn& column) { return std::string(column.name); });
 }

@@ -11,6 +11,10 @@
 
 namespace tessivar::core::grains {
 
+// `field` quoted as RFC 4180 asks: in double quotes, with inner quotes doubled, when it
+// holds a comma, a quote, CR or LF; unchanged otherwise.
+std::string CsvField(std::string_view field);
+
 // "grains,chalky_grains,...,reference_area": the sample columns, no line end.
 std::string SampleCsvHeader();
 

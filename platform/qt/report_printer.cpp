@@ -8,17 +8,9 @@
 #include "report/canvas_image.h"
 #include "report/report_document.h"
 #include "report/report_pdf.h"
+#include "report/setting_colours.h"
 
 namespace tessivar::platform::qt {
-namespace {
-
-QColor ColourOf(core::ColorWord word) {
-  return QColor(static_cast<int>(core::Lo(word)), static_cast<int>(core::Mid(word)),
-                static_cast<int>(core::Hi(word)));
-}
-
-}  // namespace
-
 report::ReportContent ReportContentOf(const PrintRequest& request) {
   report::ReportContent content;
   content.programName = QStringLiteral("Tessivar");
@@ -31,10 +23,9 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   }
   content.dotsPerInch = request.dotsPerInch;
   content.analysisFile = QString::fromUtf8(request.analysisPath);
-  content.background = ColourOf(request.background);
-  content.chalk = ColourOf(request.chalk);
-  const core::ChalkSetting& thresholds = request.chalkThresholds;
-  content.chalkThresholds = QColor(thresholds.lo, thresholds.mid, thresholds.hi);
+  content.background = report::ColourOf(request.background);
+  content.chalk = report::ColourOf(request.chalk);
+  content.chalkThresholds = report::ThresholdsOf(request.chalkThresholds);
   content.counted = request.counted;
   if (request.counted) {
     content.resultLine = ShownFromGbk(request.resultLine);

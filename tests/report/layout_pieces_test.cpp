@@ -128,7 +128,7 @@ TEST(GrainTable, RowsShowStatusChalkyOnlyForGrainsAndMmWhenKnown) {
   grain.width = 40;
   grain.widthMm = 3.387;
   EXPECT_EQ(GrainTableRow(grain, true), (QStringList{"4", "米粒", "12", "7", "800", "100", "12.500",
-                                                     "是", "101.500", "40.000", "8.594", "3.387"}));
+                                                     "是", "101.5", "40.0", "8.59", "3.39"}));
   core::GrainObject cluster = grain;
   cluster.status = core::ObjectStatus::kCluster;
   cluster.chalky = false;

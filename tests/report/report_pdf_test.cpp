@@ -132,8 +132,8 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
       QStringLiteral("垩白比例分布（每粒，%）"),
       QStringLiteral("粒长分布（mm）"),
       // The table row: number, status, x, y, area, chalk area, share %, chalky, length,
-      // width, and the two mm columns.
-      QStringLiteral("1米粒12040139501905") + QStringLiteral("13.656是180.00096.00015.2408.128"),
+      // width, and the two mm columns, with the window's table's decimals.
+      QStringLiteral("1米粒12040139501905") + QStringLiteral("13.656是180.096.015.248.13"),
       QStringLiteral("第1页，共2页"),
       QStringLiteral("第2页，共2页"),
   };

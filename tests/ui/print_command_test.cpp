@@ -1,5 +1,5 @@
-// Print: what the handlers put in the repor The result line goes in only while the
-// window still shows the count that made i
+// Print: what the handlers put in the report. The result line goes in only while the
+// window still shows the count that made it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -128,6 +128,22 @@ TEST_F(PrintTest, TheAnalysisFileOpenedOrSavedIsNamed) {
   EXPECT_EQ(reopened.analysisPath, saved);
   // The stored line is on screen, but no count was made of what is shown.
   EXPECT_FALSE(reopened.counted);
+}
+
+TEST_F(PrintTest, OpeningTheFileOfTheCountShownEndsTheCount) {
+  // Counted and saved after Open file, so the second file holds the very line, colours
+  // and picture of the count, and Open file draws the same marks: only the opening tells
+  // the two apart.
+  const std::string first = scratch.Path("first.tvr");
+  const std::string second = scratch.Path("second.tvr");
+  dialog.OnCommand(kStartStatisticsButton);
+  Save(first);
+  OpenFile(first);
+  dialog.OnCommand(kStartStatisticsButton);
+  ASSERT_TRUE(Print().counted);
+  Save(second);
+  OpenFile(second);
+  EXPECT_FALSE(Print().counted);
 }
 
 TEST_F(PrintTest, AFailedPrintIsReportedACancelledOneIsNot) {

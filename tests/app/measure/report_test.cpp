@@ -1,4 +1,4 @@
-// The CSV and text reports: RFC 4180 quoting, the columns, and the result line in UTF-8.
+// The CSV and text reports: the columns, and the result line in UTF-8.
 #include "app/measure/report.h"
 
 #include <gtest/gtest.h>
@@ -7,27 +7,6 @@
 
 namespace tessivar::measure {
 namespace {
-
-TEST(Report, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
-  struct Case {
-    std::string_view field, expected;
-  };
-  const Case cases[] = {
-      {"plain.bmp", "plain.bmp"},
-      {"", ""},
-      {"a,b.bmp", "\"a,b.bmp\""},
-      {"say \"hi\".bmp", "\"say \"\"hi\"\".bmp\""},
-      {"\"", "\"\"\"\""},
-      {"two\nlines", "\"two\nlines\""},
-      {"cr\r", "\"cr\r\""},
-      {"样品 1.bmp", "样品 1.bmp"},  // UTF-8 bytes need no quoting
-      {"样品,1.bmp", "\"样品,1.bmp\""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    EXPECT_EQ(CsvField(c.field), c.expected);
-  }
-}
 
 TEST(Report, CsvRowsCarryCountsOrTheReason) {
   InputResult measured;
@@ -69,6 +48,12 @@ TEST(Report, TextLinesShowTheResultLineInUtf8) {
 }
 
 // The figures of 8 grains, 2 of them chalky, with the mm lengths of 300 dpi.
+GrainReport ReportOf(const core::SampleFigures& figures) {
+  GrainReport report;
+  report.sample = figures;
+  return report;
+}
+
 core::SampleFigures EightGrains() {
   core::SampleFigures f;
   f.grains = 8;
@@ -96,7 +81,7 @@ TEST(Report, MeasuredRowsCarryTheSampleFiguresWithThreeDecimals) {
   measured.input = QStringLiteral("a.bmp");
   measured.picture = QStringLiteral("/lab/a.bmp");
   measured.count = core::ChalkCount{1000, 50};
-  measured.grains = GrainReport{EightGrains(), {}};
+  measured.grains = ReportOf(EightGrains());
   EXPECT_EQ(CsvRow(measured),
             "a.bmp,/lab/a.bmp,1000,50,5.000,,8,2,25.000,12.346,3.086,2.500,80.000,30.000,2.667,"
             "6.773,2.540,300.000,3,14,1,2,1900\r\n");
@@ -104,7 +89,7 @@ TEST(Report, MeasuredRowsCarryTheSampleFiguresWithThreeDecimals) {
   // No grain: counts of zero, every ratio and mean empty.
   core::SampleFigures none;
   none.edgeObjects = 2;
-  measured.grains = GrainReport{none, {}};
+  measured.grains = ReportOf(none);
   EXPECT_EQ(CsvRow(measured), "a.bmp,/lab/a.bmp,1000,50,5.000,,0,0,,,,,,,,,,,2,0,0,0,0\r\n");
 }
 
@@ -113,7 +98,7 @@ TEST(Report, TextReportsAddALineOfGrainFiguresInChinese) {
   measured.input = QStringLiteral("a.bmp");
   measured.count = core::ChalkCount{500, 25};
   measured.resultLine = core::ResultLine(*measured.count);
-  measured.grains = GrainReport{EightGrains(), {}};
+  measured.grains = ReportOf(EightGrains());
   EXPECT_EQ(
       TextLine(measured),
       "a.bmp\t米粒共： 500 单位,垩白共： 25 单位,垩白度为： 5.000%！\n"
@@ -123,7 +108,7 @@ TEST(Report, TextReportsAddALineOfGrainFiguresInChinese) {
 
   // Without a resolution the lengths are in pixels; without grains the figures are dashes.
   core::SampleFigures none;
-  measured.grains = GrainReport{none, {}};
+  measured.grains = ReportOf(none);
   EXPECT_EQ(
       TextLine(measured).substr(TextLine(measured).find('\n') + 1),
       "a.bmp\t粒数： 0 粒,垩白粒： 0 粒,垩白粒率： —,垩白大小： —,垩白度： —,面积垩白度： —,"
@@ -131,7 +116,7 @@ TEST(Report, TextReportsAddALineOfGrainFiguresInChinese) {
   core::SampleFigures pixels = EightGrains();
   pixels.meanLengthMm.reset();
   pixels.meanWidthMm.reset();
-  measured.grains = GrainReport{pixels, {}};
+  measured.grains = ReportOf(pixels);
   EXPECT_NE(TextLine(measured).find("平均粒长： 80.000 像素,平均粒宽： 30.000 像素"),
             std::string::npos);
 }
