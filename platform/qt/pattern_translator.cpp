@@ -142,6 +142,9 @@ QString PatternTranslator::TranslatePieces(const QString& context, const QString
       return p.context == context && QStringView(text).mid(i).startsWith(p.source);
     });
     if (piece == pieces_.end()) {
+      // Only figures and punctuation lie between the pieces: a letter there is a word no
+      // catalog knows, or a name or path, which must show as it is.
+      if (text[i].isLetter()) return {};
       translated += text[i++];
       continue;
     }

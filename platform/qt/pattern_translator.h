@@ -2,8 +2,10 @@
 // texts and data. A composed text of a fixed shape (a result line with its figures, a
 // message with a path) has an entry whose source holds %1, %2, ... where the data goes;
 // the data is kept, and translated in turn when it is itself a known text. Any other text
-// that holds Chinese is translated piece by piece: every known Chinese text in it (the
-// longest first) becomes its translation, and what lies between (figures) stays.
+// that holds Chinese and is made of known Chinese texts with figures and punctuation
+// between them is translated piece by piece: every known text in it (the longest first)
+// becomes its translation, and what lies between stays. A text with any other letter in
+// it (a name, a path, an unknown word) is shown as it is.
 #pragma once
 
 #include <QList>

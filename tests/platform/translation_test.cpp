@@ -155,6 +155,14 @@ TEST(TranslationCoverage, ComposedWindowTextsShowInEnglish) {
        std::string(ui::texts::kSampleGrains) + "39" + std::string(ui::texts::kSampleChalkyGrains) +
            "17" + std::string(ui::texts::kSampleRate) + "43.590%",
        QStringLiteral("Grains 39, chalky 17, rate 43.590%")},
+      {"known words in a path of a message no catalog knows stay",
+       ToGbk(QStringLiteral("Cannot load the picture \"/data/垩白度 1/保存.bmp\": it cannot be "
+                            "decoded.")),
+       QStringLiteral(
+           "Cannot load the picture \"/data/垩白度 1/保存.bmp\": it cannot be decoded.")},
+      {"a known word beside an unknown one is not half translated",
+       std::string(ui::texts::kButtonSave) + " 12 " + ToGbk(QStringLiteral("样品")),
+       QStringLiteral("保存 12 样品")},
       {"a number is data", "12345", QStringLiteral("12345")},
       {"a path alone is data", path, QStringLiteral("/data/样品.bmp")},
   };
