@@ -68,7 +68,7 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
     content.resultLine = platform::qt::ShownFromGbk(result.resultLine);
     content.grains = source.grains;
   } else {
-    content.noCountReason = result.error;
+    content.noCountReason = platform::qt::Shown(result.error);
   }
   return WritePdf(report::ReportPdf(content, paper), path, QStringLiteral("report"));
 }
@@ -76,7 +76,7 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
 report::SummaryRow SummaryRowOf(const InputResult& result) {
   report::SummaryRow row;
   row.input = result.input;
-  row.error = result.error;
+  row.error = platform::qt::Shown(result.error);
   if (result.count) {
     row.grainPixels = QString::number(result.count->grainPixels);
     row.chalkPixels = QString::number(result.count->chalkPixels);

@@ -108,7 +108,7 @@ TEST_F(ReportOutputTest, AReportPerInputAndOneSummaryOfTheRun) {
     EXPECT_TRUE(summary.contains(row)) << row.toStdString() << "\n" << summary.toStdString();
   }
   // The failed input has its row, in input order, with (the start of) its reason.
-  const qsizetype missing = summary.indexOf(QStringLiteral("missing.bmpCannot"));
+  const qsizetype missing = summary.indexOf(QStringLiteral("missing.bmp不能读取图片"));
   EXPECT_GT(missing, summary.indexOf(QStringLiteral("a.bmp")));
   EXPECT_LT(missing, summary.indexOf(QStringLiteral("b.bmp")));
   EXPECT_TRUE(summary.contains(QStringLiteral("输入数：3")));
@@ -127,6 +127,39 @@ TEST_F(ReportOutputTest, AnInputWhoseCountFailedGetsAReportSayingSoWithTheReason
   EXPECT_FALSE(text.contains(QStringLiteral("米粒共")));
   // Without picks: Open picture's white chalk colour, compared with 159.
   EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));
+}
+
+TEST_F(ReportOutputTest, TheReasonsOfFailedInputsAreInTheReportsLanguage) {
+  core::PictureCanvas canvas = tessivar::testing::MakeSyntheticRice(
+      {.width = 60, .height = 40, .seed = 1, .chalkyShare = 0, .touchingShare = 0});
+  for (core::ColorWord& pixel : canvas.Pixels()) pixel = core::MakeColorWord(0, 0, 0);
+  ASSERT_TRUE(testing::WriteBmp(canvas, dir.filePath("black.bmp")));
+  struct Case {
+    const char* language;
+    QString noGrain;
+    // The start of each row of the summary, whose reasons are cut to their cell.
+    QString noGrainRow;
+    QString missingRow;
+  };
+  const Case cases[] = {
+      {"zh", QStringLiteral("警告！背景颜色设置错误，请重新选择背景颜色！"),
+       QStringLiteral("black.bmp警告！背景"), QStringLiteral("missing.bmp不能读取图片")},
+      {"en",
+       QStringLiteral("Warning! Wrong background colour, please choose the background colour "
+                      "again!"),
+       QStringLiteral("black.bmpWarning!"), QStringLiteral("missing.bmpCannotload")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(Run({"--lang", c.language, "--report", c.language, "--report-summary",
+                   QStringLiteral("%1.pdf").arg(c.language), "black.bmp", "missing.bmp"}),
+              1);
+    const QString report = Text(QStringLiteral("%1/black.bmp.pdf").arg(c.language));
+    EXPECT_TRUE(report.contains(Squeezed(c.noGrain))) << report.toStdString();
+    const QString summary = Text(QStringLiteral("%1.pdf").arg(c.language));
+    EXPECT_TRUE(summary.contains(c.noGrainRow)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(c.missingRow)) << summary.toStdString();
+  }
 }
 
 TEST_F(ReportOutputTest, TheReportNamesTheAnalysisFileSavedOrRead) {
