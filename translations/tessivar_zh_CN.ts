@@ -12,6 +12,10 @@
         <translation>--annotate：不能创建文件夹“%1”</translation>
     </message>
     <message>
+        <source>--report: cannot create the folder &quot;%1&quot;</source>
+        <translation>--report：不能创建文件夹“%1”</translation>
+    </message>
+    <message>
         <source>--%1 wants R,G,B with three decimal bytes, not &quot;%2&quot;</source>
         <translation>--%1 需要 R,G,B 三个十进制字节，而不是“%2”</translation>
     </message>

@@ -94,7 +94,8 @@ int Measure(const tessivar::measure::CommandLine& line) {
                           .arg(*line.options.annotateDir));
   }
   if (line.options.reportDir && !QDir().mkpath(*line.options.reportDir)) {
-    return UsageError("--report: cannot create the folder \"" + *line.options.reportDir + "\"");
+    return UsageError(
+        QStringLiteral("--report: cannot create the folder \"%1\"").arg(*line.options.reportDir));
   }
   std::optional<GrainCsvFile> grains;
   if (line.grainsFile) {

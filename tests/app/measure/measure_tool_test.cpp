@@ -178,6 +178,8 @@ TEST_F(MeasureToolTest, ManyInputsOnManyJobsComeOutInInputOrder) {
 TEST_F(MeasureToolTest, UsageErrorsStopBeforeAnyInput) {
   core::ChalkCount unused;
   const QString picture = Picture(QStringLiteral("ok.bmp"), 4, {}, unused);
+  // A folder inside a picture cannot be made.
+  const std::string blocked = picture.toStdString() + "/sub";
   struct Case {
     QStringList arguments;
     std::string message;
@@ -287,6 +289,8 @@ TEST_F(MeasureToolTest, TextAndMessagesFollowTheLanguageTheCsvDoesNot) {
 TEST_F(MeasureToolTest, UsageErrorsAndHelpAreInTheLanguage) {
   core::ChalkCount unused;
   const QString picture = Picture(QStringLiteral("ok.bmp"), 4, {}, unused);
+  // A folder inside a picture cannot be made.
+  const std::string blocked = picture.toStdString() + "/sub";
   struct Case {
     QStringList arguments;
     QString locale;
@@ -302,6 +306,12 @@ TEST_F(MeasureToolTest, UsageErrorsAndHelpAreInTheLanguage) {
        "错误！垩白设置错误，请重新设置！（背景 91,0,0，垩白 255,255,255）"},
       {{"--format", "xml", picture}, "zh_CN.UTF-8", "--format 只能是 csv 或 text，而不是“xml”"},
       {{"--format", "xml", picture}, "en_US.UTF-8", "--format is csv or text, not \"xml\""},
+      {{"--report", QString::fromStdString(blocked), picture},
+       "zh_CN.UTF-8",
+       "--report：不能创建文件夹“" + blocked + "”"},
+      {{"--annotate", QString::fromStdString(blocked), picture},
+       "zh_CN.UTF-8",
+       "--annotate：不能创建文件夹“" + blocked + "”"},
       // Qt's own message in Qt's own Chinese.
       {{"--no-such-option", picture}, "zh_CN.UTF-8", "未知选项“no-such-option”。"},
       {{"--lang", "fr", picture}, "en_US.UTF-8", "--lang is zh or en, not \"fr\""},
