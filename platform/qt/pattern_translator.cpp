@@ -5,6 +5,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "platform/qt/chinese_text.h"
+
 namespace tessivar::platform::qt {
 namespace {
 
@@ -29,17 +31,6 @@ QList<CatalogEntry> ReadCatalogSources(const QString& tsPath) {
     }
   }
   return entries;
-}
-
-bool HoldsChinese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x9FFF) ||
-        (u >= 0xFF00 && u <= 0xFFEF)) {
-      return true;
-    }
-  }
-  return false;
 }
 
 struct Placeholder {

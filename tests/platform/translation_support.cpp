@@ -89,15 +89,4 @@ QString DecodedText(const std::string& header, const std::string& bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool HasChinese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x9FFF) ||
-        (u >= 0xFF00 && u <= 0xFFEF)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace tessivar::platform::qt::translation_testing

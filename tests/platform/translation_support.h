@@ -1,5 +1,5 @@
 // What the translation tests share: the program's text constants read from their
-// headers, and a test for Chinese characters left in a text.
+// headers.
 #pragma once
 
 #include <QString>
@@ -23,8 +23,5 @@ std::vector<std::string> TextHeaders();
 
 // A constant's text: the report's headers hold UTF-8, the window's GBK.
 QString DecodedText(const std::string& header, const std::string& bytes);
-
-// True when `text` holds a Han character or CJK punctuation (full-width forms included).
-bool HasChinese(const QString& text);
 
 }  // namespace tessivar::platform::qt::translation_testing

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "core/result_line.h"
+#include "platform/qt/chinese_text.h"
 #include "platform/qt/code_page.h"
 #include "platform/qt/interface_language.h"
 #include "platform/qt/interface_translation.h"
@@ -20,7 +21,6 @@
 namespace tessivar::platform::qt {
 namespace {
 
-using translation_testing::HasChinese;
 using translation_testing::ReadTextConstants;
 using translation_testing::TextHeaders;
 
@@ -115,7 +115,7 @@ TEST(TranslationCoverage, EveryWindowTextHasAnEnglishEntry) {
       const QString source = translation_testing::DecodedText(header, constant.bytes);
       const QString shown = english.translate(kTextContext, source.toUtf8().constData());
       EXPECT_FALSE(shown.isEmpty()) << "no English entry for \"" << source.toStdString() << '"';
-      EXPECT_FALSE(HasChinese(shown)) << shown.toStdString();
+      EXPECT_FALSE(HoldsChinese(shown)) << shown.toStdString();
     }
   }
 }

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "core/result_line.h"
+#include "platform/qt/chinese_text.h"
 #include "platform/qt/interface_translation.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
@@ -37,8 +38,6 @@
 
 namespace tessivar::platform::qt {
 namespace {
-
-using translation_testing::HasChinese;
 
 // Room a push button's text leaves free on each side, and a line edit's beyond its frame.
 constexpr int kButtonSideRoom = 3;
@@ -97,11 +96,11 @@ void ExpectTextsFit(const QWidget& dialog, Language language) {
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(Overflow(widget), 0) << "pixels beyond a control of " << widget->width();
     if (language == Language::kEnglish) {
-      EXPECT_FALSE(HasChinese(text));
+      EXPECT_FALSE(HoldsChinese(text));
     }
   }
   if (language == Language::kEnglish) {
-    EXPECT_FALSE(HasChinese(dialog.windowTitle()));
+    EXPECT_FALSE(HoldsChinese(dialog.windowTitle()));
   }
 }
 
