@@ -45,6 +45,12 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
   defaultMessageHandler(type, context, text);
 }
 
+// A message on standard error, in the interface language.
+void PrintMessage(const QString& message) {
+  std::fprintf(stderr, "tessivar-measure: %s\n",
+               tessivar::platform::qt::Shown(message).toUtf8().constData());
+}
+
 int UsageError(const QString& error) {
   using tessivar::platform::qt::Shown;
   std::fprintf(stderr, "tessivar-measure: %s\n%s\n", Shown(error).toUtf8().constData(),
@@ -77,14 +83,12 @@ std::string PrintRow(const std::string& row) {
 }
 
 void NoteShortfall(int started, int wanted, const std::string& reason) {
-  const QString note =
+  PrintMessage(
       QStringLiteral("%1 of %2 threads could be started (%3); going on with %4.")
           .arg(started)
           .arg(wanted)
           .arg(QString::fromStdString(reason),
-               started == 0 ? QStringLiteral("the main thread alone") : QStringLiteral("those"));
-  std::fprintf(stderr, "tessivar-measure: %s\n",
-               tessivar::platform::qt::Shown(note).toUtf8().constData());
+               started == 0 ? QStringLiteral("the main thread alone") : QStringLiteral("those")));
 }
 
 int Measure(const tessivar::measure::CommandLine& line) {
@@ -103,10 +107,7 @@ int Measure(const tessivar::measure::CommandLine& line) {
     if (!grains->Error().isEmpty()) return UsageError(grains->Error());
   }
   if (const std::string error = InstallExitGuard(); !error.empty()) {
-    const QString message =
-        QStringLiteral("cannot start a thread: %1").arg(QString::fromStdString(error));
-    std::fprintf(stderr, "tessivar-measure: %s\n",
-                 tessivar::platform::qt::Shown(message).toUtf8().constData());
+    PrintMessage(QStringLiteral("cannot start a thread: %1").arg(QString::fromStdString(error)));
     return kExitUsage;
   }
   std::vector<tessivar::report::SummaryRow> summary;
@@ -135,8 +136,7 @@ int Measure(const tessivar::measure::CommandLine& line) {
   // The grain file is kept even when standard output refused a row: it is whole.
   if (grains) {
     if (const QString error = grains->Commit(); !error.isEmpty()) {
-      std::fprintf(stderr, "tessivar-measure: %s\n",
-                   tessivar::platform::qt::Shown(error).toUtf8().constData());
+      PrintMessage(error);
       status = 1;
     }
   }
@@ -145,15 +145,13 @@ int Measure(const tessivar::measure::CommandLine& line) {
     const QString error =
         WriteSummaryReport(std::move(summary), line.options.paper, *line.reportSummary);
     if (!error.isEmpty()) {
-      std::fprintf(stderr, "tessivar-measure: %s\n", error.toUtf8().constData());
+      PrintMessage(error);
       status = 1;
     }
   }
   if (!outputFailure.empty()) {
-    const QString message =
-        QStringLiteral("cannot write the output: %1").arg(QString::fromStdString(outputFailure));
-    std::fprintf(stderr, "tessivar-measure: %s\n",
-                 tessivar::platform::qt::Shown(message).toUtf8().constData());
+    PrintMessage(
+        QStringLiteral("cannot write the output: %1").arg(QString::fromStdString(outputFailure)));
     status = 1;
   }
   return status;

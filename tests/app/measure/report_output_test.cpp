@@ -162,6 +162,25 @@ TEST_F(ReportOutputTest, TheReasonsOfFailedInputsAreInTheReportsLanguage) {
   }
 }
 
+TEST_F(ReportOutputTest, AReportThatCannotBeWrittenIsSaidInTheLanguage) {
+  Picture(QStringLiteral("a.bmp"), 7);
+  // A folder where the file should go.
+  ASSERT_TRUE(QDir(dir.path()).mkpath("taken"));
+  struct Case {
+    const char* language;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"zh", "tessivar-measure: 不能写汇总报告“taken”。\n"},
+      {"en", "tessivar-measure: Cannot write the summary report \"taken\".\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "taken", "a.bmp"}), 1);
+    EXPECT_EQ(err.toStdString(), c.message);
+  }
+}
+
 TEST_F(ReportOutputTest, TheReportNamesTheAnalysisFileSavedOrRead) {
   const QString line = Picture(QStringLiteral("a.bmp"), 5);
   ASSERT_EQ(Run(kPickArguments + QStringList{"--save-analysis", "--report", "saved", "a.bmp"}), 0)
