@@ -152,16 +152,12 @@
         <translation>没有写垩白分析文件“%1”：图片路径太长（%2 字节，至多 %3 字节）。</translation>
     </message>
     <message>
-        <source>%1 of %2 threads could be started (%3); going on with %4.</source>
-        <translation>只能启动 %2 个线程中的 %1 个（%3）；继续使用%4。</translation>
+        <source>%1 of %2 threads could be started (%3); going on with the main thread alone.</source>
+        <translation>只能启动 %2 个线程中的 %1 个（%3）；继续使用主线程。</translation>
     </message>
     <message>
-        <source>the main thread alone</source>
-        <translation>主线程</translation>
-    </message>
-    <message>
-        <source>those</source>
-        <translation>这些线程</translation>
+        <source>%1 of %2 threads could be started (%3); going on with those.</source>
+        <translation>只能启动 %2 个线程中的 %1 个（%3）；继续使用这些线程。</translation>
     </message>
     <message>
         <source>cannot start a thread: %1</source>
@@ -284,20 +280,20 @@
         <translation>--paper 只能是 a4 或 letter，而不是“%1”</translation>
     </message>
     <message>
-        <source>Cannot draw the %1 &quot;%2&quot;.</source>
-        <translation>不能绘制%1“%2”。</translation>
+        <source>Cannot draw the report &quot;%1&quot;.</source>
+        <translation>不能绘制报告“%1”。</translation>
     </message>
     <message>
-        <source>Cannot write the %1 &quot;%2&quot;.</source>
-        <translation>不能写%1“%2”。</translation>
+        <source>Cannot write the report &quot;%1&quot;.</source>
+        <translation>不能写报告“%1”。</translation>
     </message>
     <message>
-        <source>report</source>
-        <translation>报告</translation>
+        <source>Cannot draw the summary report &quot;%1&quot;.</source>
+        <translation>不能绘制汇总报告“%1”。</translation>
     </message>
     <message>
-        <source>summary report</source>
-        <translation>汇总报告</translation>
+        <source>Cannot write the summary report &quot;%1&quot;.</source>
+        <translation>不能写汇总报告“%1”。</translation>
     </message>
 </context>
 </TS>

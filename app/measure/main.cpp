@@ -83,12 +83,12 @@ std::string PrintRow(const std::string& row) {
 }
 
 void NoteShortfall(int started, int wanted, const std::string& reason) {
-  PrintMessage(
-      QStringLiteral("%1 of %2 threads could be started (%3); going on with %4.")
-          .arg(started)
-          .arg(wanted)
-          .arg(QString::fromStdString(reason),
-               started == 0 ? QStringLiteral("the main thread alone") : QStringLiteral("those")));
+  const QString note =
+      started == 0 ? QStringLiteral(
+                         "%1 of %2 threads could be started (%3); going on with the main "
+                         "thread alone.")
+                   : QStringLiteral("%1 of %2 threads could be started (%3); going on with those.");
+  PrintMessage(note.arg(started).arg(wanted).arg(QString::fromStdString(reason)));
 }
 
 int Measure(const tessivar::measure::CommandLine& line) {

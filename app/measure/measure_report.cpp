@@ -21,16 +21,24 @@ namespace {
 
 constexpr const char* kProgramName = "Tessivar";
 
+// Why a kind of report was not written, each a whole text for the catalogs: a path that
+// reads like a known word ("report") must never be taken for one.
+struct PdfFailures {
+  QString draw;
+  QString write;
+};
+
 // Through the same atomic path as the analysis files: a failed write leaves any earlier
 // file as it was.
-QString WritePdf(const std::optional<QByteArray>& pdf, const QString& path, const QString& what) {
-  if (!pdf) return QStringLiteral("Cannot draw the %1 \"%2\".").arg(what, path);
+QString WritePdf(const std::optional<QByteArray>& pdf, const QString& path,
+                 const PdfFailures& failures) {
+  if (!pdf) return failures.draw.arg(path);
   const std::string_view bytes(pdf->constData(), static_cast<std::size_t>(pdf->size()));
   const std::filesystem::path target(NameBytes(path));
   // A signal now waits until the temporary file is renamed or removed.
   const UninterruptedSection section;
   if (file::ReplaceFileContents(target, bytes) == file::WriteOutcome::kWritten) return {};
-  return QStringLiteral("Cannot write the %1 \"%2\".").arg(what, path);
+  return failures.write.arg(path);
 }
 
 // Set by main() from the build's version.
@@ -70,7 +78,9 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
   } else {
     content.noCountReason = platform::qt::Shown(result.error);
   }
-  return WritePdf(report::ReportPdf(content, paper), path, QStringLiteral("report"));
+  return WritePdf(report::ReportPdf(content, paper), path,
+                  {QStringLiteral("Cannot draw the report \"%1\"."),
+                   QStringLiteral("Cannot write the report \"%1\".")});
 }
 
 report::SummaryRow SummaryRowOf(const InputResult& result) {
@@ -94,7 +104,9 @@ QString WriteSummaryReport(std::vector<report::SummaryRow> rows, report::Paper p
   content.programVersion = ProgramVersion();
   content.madeAt = QDateTime::currentDateTime();
   content.rows = std::move(rows);
-  return WritePdf(report::SummaryPdf(content, paper), path, QStringLiteral("summary report"));
+  return WritePdf(report::SummaryPdf(content, paper), path,
+                  {QStringLiteral("Cannot draw the summary report \"%1\"."),
+                   QStringLiteral("Cannot write the summary report \"%1\".")});
 }
 
 }  // namespace tessivar::measure

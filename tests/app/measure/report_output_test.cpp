@@ -164,19 +164,19 @@ TEST_F(ReportOutputTest, TheReasonsOfFailedInputsAreInTheReportsLanguage) {
 
 TEST_F(ReportOutputTest, AReportThatCannotBeWrittenIsSaidInTheLanguage) {
   Picture(QStringLiteral("a.bmp"), 7);
-  // A folder where the file should go.
-  ASSERT_TRUE(QDir(dir.path()).mkpath("taken"));
+  // A folder where the file should go, named like a word the catalogs know.
+  ASSERT_TRUE(QDir(dir.path()).mkpath("report"));
   struct Case {
     const char* language;
     std::string message;
   };
   const Case cases[] = {
-      {"zh", "tessivar-measure: 不能写汇总报告“taken”。\n"},
-      {"en", "tessivar-measure: Cannot write the summary report \"taken\".\n"},
+      {"zh", "tessivar-measure: 不能写汇总报告“report”。\n"},
+      {"en", "tessivar-measure: Cannot write the summary report \"report\".\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "taken", "a.bmp"}), 1);
+    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "report", "a.bmp"}), 1);
     EXPECT_EQ(err.toStdString(), c.message);
   }
 }
