@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
-jobs=$(nproc)
+# TESSIVAR_JOBS holds the build to fewer jobs where other builds share the machine.
+jobs=${TESSIVAR_JOBS:-$(nproc)}
 case "$flavour" in
   release)
     dir=build/release

@@ -19,5 +19,5 @@ untimed = [t["name"] for t in json.load(sys.stdin)["tests"]
 if untimed:
     sys.exit("tests without a TIMEOUT property: " + ", ".join(untimed))
 '
-  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+  ctest --test-dir "$dir" --output-on-failure -j "${TESSIVAR_JOBS:-$(nproc)}"
 done
