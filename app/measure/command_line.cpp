@@ -7,7 +7,7 @@
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
 #include "app/measure/measure_report.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/shown_text.h"
 #include "ui/texts.h"
 
@@ -123,7 +123,7 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     return error;
   }
   if (CheckPicks(line.options.picks) == PickCheck::kRejected) {
-    return platform::qt::FromGbk(ui::texts::kMsgPickRejected) + " (" +
+    return interface_text::FromGbk(ui::texts::kMsgPickRejected) + " (" +
            DescribePicks(line.options.picks) + ")";
   }
   const QString format = parser.value(kFormat);

@@ -10,7 +10,7 @@
 #include "app/measure/exit_guard.h"
 #include "core/result_line.h"
 #include "file/replace_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/shown_text.h"
 #include "report/canvas_image.h"
 #include "report/report_pdf.h"

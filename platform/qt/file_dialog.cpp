@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/shown_text.h"
 
 namespace tessivar::platform::qt {
@@ -43,7 +43,8 @@ QStringList NameFiltersOf(std::string_view filter) {
 FileChoice ChoiceOf(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  return {ToUtf8(path), dot < 0 ? std::string() : ToUtf8(name.mid(dot + 1))};
+  return {interface_text::ToUtf8(path),
+          dot < 0 ? std::string() : interface_text::ToUtf8(name.mid(dot + 1))};
 }
 
 std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {

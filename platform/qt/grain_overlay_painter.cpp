@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/shown_text.h"
 
 namespace tessivar::platform::qt {

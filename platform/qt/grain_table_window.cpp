@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/shown_text.h"
 
 namespace tessivar::platform::qt {

@@ -5,7 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
-#include "platform/qt/chinese_text.h"
+#include "interface_text/chinese_text.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -91,7 +91,7 @@ bool PatternTranslator::LoadCatalog(const QString& qmPath, const QString& tsPath
     if (auto pattern = PatternOf(entry.source)) {
       patterns_.append(
           {entry.context, entry.source, std::move(pattern->first), std::move(pattern->second)});
-    } else if (HoldsChinese(entry.source) && !HoldsPlaceholder(entry.source)) {
+    } else if (interface_text::HoldsChinese(entry.source) && !HoldsPlaceholder(entry.source)) {
       pieces_.append({entry.context, entry.source});
     }
   }
@@ -124,7 +124,7 @@ QString PatternTranslator::TranslateWhole(const QString& context, const QString&
 }
 
 QString PatternTranslator::TranslatePieces(const QString& context, const QString& text) const {
-  if (!HoldsChinese(text)) return {};
+  if (!interface_text::HoldsChinese(text)) return {};
   const QByteArray contextBytes = context.toUtf8();
   QString translated;
   bool any = false;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/shown_text.h"
 #include "report/canvas_image.h"
 #include "report/report_document.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 
 namespace tessivar::platform::qt {
 
@@ -11,7 +11,7 @@ QString Shown(const QString& text) {
 }
 
 QString ShownFromGbk(std::string_view gbk) {
-  return Shown(FromGbk(gbk));
+  return Shown(interface_text::FromGbk(gbk));
 }
 
 }  // namespace tessivar::platform::qt

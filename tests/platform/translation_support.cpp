@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 
 namespace tessivar::platform::qt::translation_testing {
 namespace {
@@ -85,7 +85,7 @@ std::vector<std::string> TextHeaders() {
 }
 
 QString DecodedText(const std::string& header, const std::string& bytes) {
-  if (header.find("/report/") == std::string::npos) return platform::qt::FromGbk(bytes);
+  if (header.find("/report/") == std::string::npos) return interface_text::FromGbk(bytes);
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

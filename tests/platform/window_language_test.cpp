@@ -24,7 +24,7 @@
 #include <memory>
 
 #include "core/result_line.h"
-#include "platform/qt/chinese_text.h"
+#include "interface_text/chinese_text.h"
 #include "platform/qt/interface_translation.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
@@ -96,11 +96,11 @@ void ExpectTextsFit(const QWidget& dialog, Language language) {
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(Overflow(widget), 0) << "pixels beyond a control of " << widget->width();
     if (language == Language::kEnglish) {
-      EXPECT_FALSE(HoldsChinese(text));
+      EXPECT_FALSE(interface_text::HoldsChinese(text));
     }
   }
   if (language == Language::kEnglish) {
-    EXPECT_FALSE(HoldsChinese(dialog.windowTitle()));
+    EXPECT_FALSE(interface_text::HoldsChinese(dialog.windowTitle()));
   }
 }
 
