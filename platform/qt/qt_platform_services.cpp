@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "platform/qt/artwork.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/grain_table_window.h"
@@ -15,21 +16,20 @@
 #include "platform/qt/picture_loader.h"
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/report_printer.h"
-#include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
 
 namespace tessivar::platform::qt {
 void QtPlatformServices::ShowMessage(std::string_view text,
                                      std::optional<std::string_view> caption) {
   QMessageBox box(QMessageBox::NoIcon,
-                  caption ? ShownFromGbk(*caption) : QStringLiteral("Tessivar"), ShownFromGbk(text),
-                  QMessageBox::Ok, &window_);
+                  caption ? interface_text::ShownFromGbk(*caption) : QStringLiteral("Tessivar"),
+                  interface_text::ShownFromGbk(text), QMessageBox::Ok, &window_);
   box.exec();
 }
 
 bool QtPlatformServices::AskYesNo(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), ShownFromGbk(text),
-                  QMessageBox::Yes | QMessageBox::No, &window_);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"),
+                  interface_text::ShownFromGbk(text), QMessageBox::Yes | QMessageBox::No, &window_);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
@@ -56,7 +56,7 @@ void QtPlatformServices::CanvasChanged() {
 void QtPlatformServices::SetText(ControlId id, std::string_view text) {
   QWidget* control = window_.Control(id);
   // Read back as the untranslated text would be, so both languages give the same bytes.
-  const QString unicode = ShownFromGbk(text);
+  const QString unicode = interface_text::ShownFromGbk(text);
   fieldTexts_[id] = {interface_text::ToGbk(interface_text::FromGbk(text)), unicode};
   // Writing the same text again would drop the operator's selection in the field, five
   // times a second under the hint timer.
@@ -173,7 +173,7 @@ void QtPlatformServices::FillSwatch(ControlId id, core::ColorWord color) {
 }
 
 void QtPlatformServices::AppendSystemMenuEntry(std::string_view text, unsigned command) {
-  window_.AddMenuEntry(ShownFromGbk(text), command);
+  window_.AddMenuEntry(interface_text::ShownFromGbk(text), command);
 }
 
 void QtPlatformServices::SetProgramIcon() {

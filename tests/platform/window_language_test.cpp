@@ -25,11 +25,11 @@
 
 #include "core/result_line.h"
 #include "interface_text/chinese_text.h"
-#include "platform/qt/interface_translation.h"
+#include "interface_text/interface_translation.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
+#include "tests/interface_text/translation_support.h"
 #include "tests/platform/modal_answers.h"
-#include "tests/platform/translation_support.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/dialog_templates.h"
@@ -38,6 +38,10 @@
 
 namespace tessivar::platform::qt {
 namespace {
+
+using interface_text::InterfaceTranslation;
+using interface_text::Language;
+namespace translation_testing = interface_text::translation_testing;
 
 // Room a push button's text leaves free on each side, and a line edit's beyond its frame.
 constexpr int kButtonSideRoom = 3;

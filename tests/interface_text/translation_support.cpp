@@ -1,4 +1,4 @@
-#include "tests/platform/translation_support.h"
+#include "tests/interface_text/translation_support.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include "interface_text/code_page.h"
 
-namespace tessivar::platform::qt::translation_testing {
+namespace tessivar::interface_text::translation_testing {
 namespace {
 
 int HexValue(char c) {
@@ -89,4 +89,4 @@ QString DecodedText(const std::string& header, const std::string& bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-}  // namespace tessivar::platform::qt::translation_testing
+}  // namespace tessivar::interface_text::translation_testing

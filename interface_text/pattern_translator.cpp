@@ -1,4 +1,4 @@
-#include "platform/qt/pattern_translator.h"
+#include "interface_text/pattern_translator.h"
 
 #include <QFile>
 #include <QStringView>
@@ -7,7 +7,7 @@
 
 #include "interface_text/chinese_text.h"
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 struct CatalogEntry {
@@ -91,7 +91,7 @@ bool PatternTranslator::LoadCatalog(const QString& qmPath, const QString& tsPath
     if (auto pattern = PatternOf(entry.source)) {
       patterns_.append(
           {entry.context, entry.source, std::move(pattern->first), std::move(pattern->second)});
-    } else if (interface_text::HoldsChinese(entry.source) && !HoldsPlaceholder(entry.source)) {
+    } else if (HoldsChinese(entry.source) && !HoldsPlaceholder(entry.source)) {
       pieces_.append({entry.context, entry.source});
     }
   }
@@ -124,7 +124,7 @@ QString PatternTranslator::TranslateWhole(const QString& context, const QString&
 }
 
 QString PatternTranslator::TranslatePieces(const QString& context, const QString& text) const {
-  if (!interface_text::HoldsChinese(text)) return {};
+  if (!HoldsChinese(text)) return {};
   const QByteArray contextBytes = context.toUtf8();
   QString translated;
   bool any = false;
@@ -178,4 +178,4 @@ bool PatternTranslator::isEmpty() const {
   return QTranslator::isEmpty() && patterns_.isEmpty();
 }
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -11,14 +11,14 @@
 #include "core/result_line.h"
 #include "interface_text/chinese_text.h"
 #include "interface_text/code_page.h"
-#include "platform/qt/interface_language.h"
-#include "platform/qt/interface_translation.h"
-#include "platform/qt/shown_text.h"
-#include "tests/platform/translation_support.h"
+#include "interface_text/interface_language.h"
+#include "interface_text/interface_translation.h"
+#include "interface_text/shown_text.h"
+#include "tests/interface_text/translation_support.h"
 #include "ui/texts.h"
 #include "ui/view_texts.h"
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 using translation_testing::ReadTextConstants;
@@ -234,4 +234,4 @@ TEST(TranslationCatalogs, AreTidy) {
 }
 
 }  // namespace
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text
