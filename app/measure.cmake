@@ -24,7 +24,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/worker_threads.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
-                      tessivar_translation
+                      tessivar_translation tessivar::annotation
                       tessivar::file tessivar::core tessivar::report Qt6::Core Qt6::Gui)
 tessivar_warnings(tessivar_measure)
 

@@ -12,7 +12,7 @@
 #include "file/replace_file.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
-#include "report/canvas_image.h"
+#include "annotation/canvas_image.h"
 #include "report/report_pdf.h"
 #include "report/setting_colours.h"
 
@@ -69,7 +69,7 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
   content.background = report::ColourOf(source.measurement->backgroundWord);
   content.chalk = report::ColourOf(source.measurement->chalkWord);
   content.chalkThresholds = report::ThresholdsOf(source.measurement->chalk);
-  content.picture = report::ImageOfCanvas(*source.canvas);
+  content.picture = annotation::ImageOfCanvas(*source.canvas);
   // A later output that failed (the annotation, say) does not undo the count.
   content.counted = result.count.has_value();
   if (content.counted) {

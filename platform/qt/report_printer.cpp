@@ -5,7 +5,7 @@
 
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
-#include "report/canvas_image.h"
+#include "annotation/canvas_image.h"
 #include "report/report_document.h"
 #include "report/report_pdf.h"
 #include "report/setting_colours.h"
@@ -19,7 +19,7 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   content.pictureName = QString::fromUtf8(request.picturePath);
   if (request.canvas != nullptr) {
     content.pictureSize = QSize(request.canvas->Width(), request.canvas->Height());
-    content.picture = report::ImageOfCanvas(*request.canvas);
+    content.picture = annotation::ImageOfCanvas(*request.canvas);
   }
   content.dotsPerInch = request.dotsPerInch;
   content.analysisFile = QString::fromUtf8(request.analysisPath);

@@ -11,7 +11,7 @@
 #include "core/result_line.h"
 #include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
-#include "report/canvas_image.h"
+#include "annotation/canvas_image.h"
 #include "report/figure_rows.h"
 #include "report/grain_table.h"
 #include "tests/report/pdf_tools.h"
@@ -20,6 +20,7 @@
 namespace tessivar::report {
 namespace {
 
+using annotation::ImageOfCanvas;
 using testing::PdfPagesToPng;
 using testing::PdfText;
 using testing::ReadPdfInfo;
