@@ -20,11 +20,13 @@ add_library(tessivar_measure STATIC
   ${_measure}/memory_budget.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp
+  ${_measure}/row_spool.cpp
   ${_measure}/sample_text.cpp
+  ${_measure}/workbook_output.cpp
   ${_measure}/worker_threads.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
-                      tessivar_translation tessivar::annotation
+                      tessivar_translation tessivar::annotation tessivar::workbook
                       tessivar::file tessivar::core tessivar::report Qt6::Core Qt6::Gui)
 tessivar_warnings(tessivar_measure)
 

@@ -248,6 +248,26 @@
         <translation>不能写颗粒文件“%1”。</translation>
     </message>
     <message>
+        <source>--xlsx: cannot write &quot;%1&quot;</source>
+        <translation>--xlsx：不能写“%1”</translation>
+    </message>
+    <message>
+        <source>--xlsx: no temporary file for &quot;%1&quot;</source>
+        <translation>--xlsx：无法为“%1”建立临时文件</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook &quot;%1&quot;.</source>
+        <translation>不能写工作簿“%1”。</translation>
+    </message>
+    <message>
+        <source>Cannot make the workbook &quot;%1&quot;: %2.</source>
+        <translation>不能生成工作簿“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; was not written: the path goes through a symbolic link owned by another user.</source>
+        <translation>未写工作簿“%1”：路径经过另一用户的符号链接。</translation>
+    </message>
+    <message>
         <source>Not enough memory for the grain analysis.</source>
         <translation>内存不足，不能逐粒分析。</translation>
     </message>
@@ -266,6 +286,10 @@
     <message>
         <source>Write one table of every input&apos;s figures as a PDF.</source>
         <translation>把所有输入的数据写成一张汇总表（PDF）。</translation>
+    </message>
+    <message>
+        <source>Write every input&apos;s figures and objects to an Excel workbook.</source>
+        <translation>把所有输入的数据和对象写入 Excel 工作簿。</translation>
     </message>
     <message>
         <source>Report paper: a4 (default) or letter.</source>

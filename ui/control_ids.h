@@ -29,12 +29,13 @@ inline constexpr ControlId kResultField = 1015;
 inline constexpr ControlId kBackgroundSwatch = 1016;
 inline constexpr ControlId kChalkSwatch = 1017;
 
-// Controls this program adds to the window, and the export command of the grain table.
+// Controls this program adds to the window, and the export commands of the grain table.
 inline constexpr ControlId kZoomBar = 1050;
 inline constexpr ControlId kGrainSampleLine = 1051;
 inline constexpr ControlId kOverlaySwitch = 1052;
 inline constexpr ControlId kGrainTableButton = 1053;
 inline constexpr ControlId kExportGrainsCommand = 1054;
+inline constexpr ControlId kExportWorkbookCommand = 1055;
 
 // Hidden fields holding the echoes of the colour settings.
 inline constexpr ControlId kBackgroundWordEcho = 1011;

@@ -44,11 +44,15 @@ void MainDialog::AnalyseGrains() {
   // The marks are boxes: the label map (four bytes a pixel) is not kept.
   std::vector<std::uint32_t>().swap(grains_->labels);
   platform_.SetText(kGrainSampleLine, SampleLine(grains_->sample));
-  platform_.ShowGrains(GrainViewOf(*grains_, kExportGrainsCommand));
+  platform::GrainView view = GrainViewOf(*grains_, kExportGrainsCommand);
+  view.workbookText = std::string(texts::kButtonExportWorkbook);
+  view.workbookCommand = kExportWorkbookCommand;
+  platform_.ShowGrains(view);
   platform_.EnableControl(kGrainTableButton, true);
 }
 
 void MainDialog::ClearGrainResults() {
+  countOfGrains_.reset();
   if (!grains_) return;
   grains_.reset();
   platform_.SetText(kGrainSampleLine, {});

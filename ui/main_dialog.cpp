@@ -106,6 +106,9 @@ void MainDialog::OnCommand(ControlId id) {
     case kExportGrainsCommand:
       OnExportGrains();
       break;
+    case kExportWorkbookCommand:
+      OnExportWorkbook();
+      break;
     default:
       break;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/analysis_state.h"
+#include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
 #include "file/analysis_record.h"
@@ -91,9 +92,10 @@ class MainDialog : public platform::WindowEvents {
   // The status line shows the banner.
   void ShowBanner();
 
-  // The grain results: the grain table window, and its export as CSV.
+  // The grain results: the grain table window, and its export as CSV and as a workbook.
   void OnGrainTable();
   void OnExportGrains();
+  void OnExportWorkbook();
   // The grain analysis of the last count; nothing before a count or after a change of
   // the settings.
   const std::optional<core::GrainAnalysis>& Grains() const { return grains_; }
@@ -153,6 +155,9 @@ class MainDialog : public platform::WindowEvents {
   void AnalyseGrains();
   // The grain results go: the sample line, the marks over the picture, the table.
   void ClearGrainResults();
+  // The workbook of the grain results: the picture's row, its objects' rows, the
+  // settings of the count.
+  platform::WorkbookRequest WorkbookOfGrains() const;
 
   // Both colour settings, words and components, to tell whether a command changed them.
   struct SettingsSnapshot {
@@ -181,6 +186,9 @@ class MainDialog : public platform::WindowEvents {
   // mm and its scale bar.
   std::optional<double> loadedDotsPerInch_;
   std::optional<core::GrainAnalysis> grains_;
+  // The count the grain results were made beside; nothing without grain results, or
+  // where they were made without a count.
+  std::optional<core::ChalkCount> countOfGrains_;
 };
 
 }  // namespace tessivar::ui

@@ -32,6 +32,10 @@ const QCommandLineOption kReport(QStringLiteral("report"),
 const QCommandLineOption kReportSummary(QStringLiteral("report-summary"),
                                         "Write one table of every input's figures as a PDF.",
                                         "FILE.pdf");
+const QCommandLineOption kWorkbook(QStringLiteral("xlsx"),
+                                   "Write every input's figures and objects to an Excel "
+                                   "workbook.",
+                                   "FILE.xlsx");
 const QCommandLineOption kPaper(QStringLiteral("paper"), "Report paper: a4 (default) or letter.",
                                 "PAPER", "a4");
 const QCommandLineOption kJobs(QStringLiteral("jobs"),
@@ -111,6 +115,11 @@ QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   line.options.paper = paper == "a4" ? report::Paper::kA4 : report::Paper::kLetter;
   if (parser.isSet(kReport)) line.options.reportDir = parser.value(kReport);
   if (parser.isSet(kReportSummary)) line.reportSummary = parser.value(kReportSummary);
+  if (parser.isSet(kWorkbook)) {
+    line.workbookFile = parser.value(kWorkbook);
+    // The workbook's second sheet lists every object.
+    line.options.grains.keepObjects = true;
+  }
   // The report's grain table needs every object's record.
   if (line.options.reportDir) line.options.grains.keepObjects = true;
   return {};
@@ -170,8 +179,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   parser.setApplicationDescription(interface_text::Shown(
       "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
       "saved analysis files (.tvr), exactly as the window would."));
-  for (const QCommandLineOption& option : {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport,
-                                           kReportSummary, kPaper, kJobs, kLang, kHelp, kVersion}) {
+  for (const QCommandLineOption& option :
+       {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport, kReportSummary, kWorkbook, kPaper,
+        kJobs, kLang, kHelp, kVersion}) {
     parser.addOption(Described(option));
   }
   for (const QCommandLineOption& option : GrainCommandLineOptions()) {

@@ -20,6 +20,7 @@
 #include "app/measure/measure_report.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
+#include "app/measure/workbook_output.h"
 #include "interface_text/interface_language.h"
 #include "interface_text/interface_translation.h"
 #include "interface_text/shown_text.h"
@@ -106,6 +107,11 @@ int Measure(const tessivar::measure::CommandLine& line) {
     grains.emplace(*line.grainsFile);
     if (!grains->Error().isEmpty()) return UsageError(grains->Error());
   }
+  std::optional<WorkbookOutput> workbook;
+  if (line.workbookFile) {
+    workbook.emplace(*line.workbookFile, tessivar::file::DetailColumns::kNone);
+    if (!workbook->Error().isEmpty()) return UsageError(workbook->Error());
+  }
   if (const std::string error = InstallExitGuard(); !error.empty()) {
     PrintMessage(QStringLiteral("cannot start a thread: %1").arg(QString::fromStdString(error)));
     return kExitUsage;
@@ -126,6 +132,7 @@ int Measure(const tessivar::measure::CommandLine& line) {
       [&](std::size_t, const InputResult& result) {
         print(csv ? CsvRow(result) : TextLine(result));
         if (grains) grains->Add(result);
+        if (workbook) workbook->Add(result);
         if (line.reportSummary) summary.push_back(SummaryRowOf(result));
       },
       [&](std::size_t done, std::size_t total, const QString& name) {
@@ -136,6 +143,13 @@ int Measure(const tessivar::measure::CommandLine& line) {
   // The grain file is kept even when standard output refused a row: it is whole.
   if (grains) {
     if (const QString error = grains->Commit(); !error.isEmpty()) {
+      PrintMessage(error);
+      status = 1;
+    }
+  }
+  if (workbook) {
+    const QString error = workbook->Commit(RunSettingsOf(line.options, line.inputs));
+    if (!error.isEmpty()) {
       PrintMessage(error);
       status = 1;
     }

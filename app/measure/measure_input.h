@@ -12,6 +12,7 @@
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
+#include "file/sample_details.h"
 #include "platform/qt/picture_loader.h"
 #include "report/paper.h"
 
@@ -31,12 +32,13 @@ struct MeasureOptions {
 };
 
 struct InputResult {
-  QString input;                          // as given
-  QString picture;                        // the picture measured (absolute path), when known
-  std::optional<core::ChalkCount> count;  // set on success
-  std::string resultLine;                 // GBK, set on success
-  QString error;                          // the reason, on failure
-  std::optional<GrainReport> grains;      // set on success
+  QString input;                               // as given
+  QString picture;                             // the picture measured (absolute path), when known
+  std::optional<core::ChalkCount> count;       // set on success
+  std::string resultLine;                      // GBK, set on success
+  QString error;                               // the reason, on failure
+  std::optional<GrainReport> grains;           // set on success
+  std::optional<file::SampleDetails> details;  // the sample's, when given
 };
 
 // True when `input` names an analysis file: it ends in ".tvr", in any case.

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <string_view>
 
+#include "annotation/canvas_image.h"
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
 #include "core/result_line.h"
 #include "file/replace_file.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
-#include "annotation/canvas_image.h"
 #include "report/report_pdf.h"
 #include "report/setting_colours.h"
 

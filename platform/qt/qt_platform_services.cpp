@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <filesystem>
 
+#include "file/replace_file.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
 #include "platform/qt/artwork.h"
@@ -17,6 +20,7 @@
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/report_printer.h"
 #include "platform/qt/swatch.h"
+#include "workbook/run_workbook.h"
 
 namespace tessivar::platform::qt {
 void QtPlatformServices::ShowMessage(std::string_view text,
@@ -182,6 +186,20 @@ void QtPlatformServices::SetProgramIcon() {
 
 PrintOutcome QtPlatformServices::PrintReport(const PrintRequest& request) {
   return PrintReportWithDialog(&window_, request);
+}
+
+file::WriteOutcome QtPlatformServices::WriteWorkbook(const WorkbookRequest& request,
+                                                     const std::string& path) {
+  QString reason;
+  const std::optional<workbook::WorkbookBytes> bytes =
+      workbook::MakeRunWorkbook({.samples = request.samples,
+                                 .grains = request.grains,
+                                 .settings = request.settings,
+                                 .program = QStringLiteral("Tessivar " TESSIVAR_VERSION),
+                                 .madeAt = QDateTime::currentDateTime()},
+                                reason);
+  if (!bytes) return file::WriteOutcome::kWriteFailed;
+  return file::ReplaceFileContents(std::filesystem::path(path), bytes->View());
 }
 
 void QtPlatformServices::RunModalBox(const DialogTemplate& dialog) {

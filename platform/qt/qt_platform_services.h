@@ -41,6 +41,8 @@ class QtPlatformServices : public PlatformServices {
   void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
   void SetProgramIcon() override;
   PrintOutcome PrintReport(const PrintRequest& request) override;
+  file::WriteOutcome WriteWorkbook(const WorkbookRequest& request,
+                                   const std::string& path) override;
   void RunModalBox(const DialogTemplate& dialog) override;
   void EndDialog(DialogEnd how) override;
   std::string Utf8FromGbk(std::string_view text) override;

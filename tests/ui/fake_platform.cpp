@@ -149,6 +149,13 @@ platform::PrintOutcome FakePlatform::PrintReport(const platform::PrintRequest& r
   return printOutcome;
 }
 
+file::WriteOutcome FakePlatform::WriteWorkbook(const platform::WorkbookRequest& request,
+                                               const std::string& path) {
+  log.push_back("WriteWorkbook " + path);
+  workbooks.emplace_back(request, path);
+  return workbookOutcome;
+}
+
 void FakePlatform::RunModalBox(const platform::DialogTemplate& dialog) {
   log.push_back("ModalBox " + std::to_string(dialog.resourceId));
 }

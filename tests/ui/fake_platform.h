@@ -39,6 +39,8 @@ class FakePlatform : public platform::PlatformServices {
   void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
   void SetProgramIcon() override;
   platform::PrintOutcome PrintReport(const platform::PrintRequest& request) override;
+  file::WriteOutcome WriteWorkbook(const platform::WorkbookRequest& request,
+                                   const std::string& path) override;
   void RunModalBox(const platform::DialogTemplate& dialog) override;
   void EndDialog(platform::DialogEnd how) override;
   std::string Utf8FromGbk(std::string_view text) override;
@@ -83,6 +85,10 @@ class FakePlatform : public platform::PlatformServices {
   // The sample figures of each request's grain analysis, read while it lived.
   std::vector<std::optional<core::SampleFigures>> printedFigures;
   platform::PrintOutcome printOutcome = platform::PrintOutcome::kPrinted;
+
+  // Every workbook asked for with its path, in order, and how writing it ends.
+  std::vector<std::pair<platform::WorkbookRequest, std::string>> workbooks;
+  file::WriteOutcome workbookOutcome = file::WriteOutcome::kWritten;
 
   // The lines of `log` that start with `prefix`.
   std::vector<std::string> Calls(std::string_view prefix) const;
