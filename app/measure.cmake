@@ -12,6 +12,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/grain_command_line.cpp
   ${_measure}/grain_csv_file.cpp
   ${_measure}/grain_measure.cpp
+  ${_measure}/input_details.cpp
   ${_measure}/input_files.cpp
   ${_measure}/input_list.cpp
   ${_measure}/measure_input.cpp

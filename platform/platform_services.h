@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -160,6 +161,12 @@ class PlatformServices {
   // (file/replace_file.h).
   virtual file::WriteOutcome WriteWorkbook(const WorkbookRequest& request,
                                            const std::string& path) = 0;
+
+  // Runs the box described by `dialog` modally with its edit fields holding `fields`
+  // (UTF-8, by control id): the fields as the operator left them when the box was
+  // closed with OK, nothing when it was cancelled.
+  virtual std::optional<std::map<ControlId, std::string>> RunFormBox(
+      const DialogTemplate& dialog, const std::map<ControlId, std::string>& fields) = 0;
 
   // Runs another dialog described by `dialog` modally; it returns when the box closes.
   virtual void RunModalBox(const DialogTemplate& dialog) = 0;

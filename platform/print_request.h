@@ -9,6 +9,7 @@
 #include "core/color_word.h"
 #include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
+#include "file/sample_details.h"
 
 namespace tessivar::platform {
 
@@ -27,6 +28,7 @@ struct PrintRequest {
   // The grain-by-grain analysis of the counted picture, when one was made; not owned.
   const core::GrainAnalysis* grains = nullptr;
   std::optional<double> dotsPerInch;  // the picture's resolution, when known
+  file::SampleDetails details;        // the sample's, as the operator gave them
 };
 
 enum class PrintOutcome {

@@ -109,6 +109,40 @@ void DrawInfo(Column& column, const ReportContent& content) {
                content.analysisFile.isEmpty() ? Q(texts::kNone) : content.analysisFile);
 }
 
+// A detail on one line: line ends and other control characters as spaces.
+QString OneLine(const std::string& text) {
+  QString line = QString::fromStdString(text);
+  for (QChar& c : line) {
+    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  }
+  return line;
+}
+
+// The sample's details, two to a line and the notes on one of their own; nothing where
+// none was given.
+void DrawDetails(Column& column, const file::SampleDetails& details) {
+  if (details.Empty()) return;
+  QPainter& painter = column.Painter();
+  const double mm = column.Mm();
+  const double labelWidth = 20 * mm;
+  const auto pair = [&](std::string_view leftLabel, const std::string& left,
+                        std::string_view rightLabel, const std::string& right) {
+    const QRectF line = column.Take(kInfoLineMm);
+    const double half = line.width() / 2;
+    DrawLabelled(painter, QRectF(line.left(), line.top(), half - 3 * mm, line.height()),
+                 labelWidth, Q(leftLabel), OneLine(left));
+    DrawLabelled(painter, QRectF(line.left() + half, line.top(), half, line.height()), labelWidth,
+                 Q(rightLabel), OneLine(right));
+  };
+  painter.setFont(ReportFont(9));
+  pair(texts::kSampleId, details.sampleId, texts::kVariety, details.variety);
+  pair(texts::kLot, details.lot, texts::kOperator, details.operatorName);
+  if (!details.notes.empty()) {
+    DrawLabelled(painter, column.Take(kInfoLineMm), labelWidth, Q(texts::kNotes),
+                 OneLine(details.notes));
+  }
+}
+
 QString ComponentsText(const QColor& colour) {
   return QStringLiteral("%1, %2, %3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
@@ -268,6 +302,7 @@ void DrawFirstPage(QPainter& painter, const QRectF& body, double unitsPerMm,
   Column column(painter, body, unitsPerMm);
   DrawHeader(column, content);
   DrawInfo(column, content);
+  DrawDetails(column, content.details);
   DrawSettings(column, content);
   column.Take(kGapMm);
   const bool figures = content.counted && content.grains != nullptr;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/grains/grain_analysis.h"
+#include "file/sample_details.h"
 
 namespace tessivar::report {
 
@@ -22,6 +23,7 @@ struct ReportContent {
   QSize pictureSize;                  // pixels
   std::optional<double> dotsPerInch;  // the picture's resolution, when known
   QString analysisFile;               // the analysis file opened or saved; empty when none
+  file::SampleDetails details;        // the sample's details; the header shows those given
   QColor background;                  // the background setting's colour
   QColor chalk;                       // the chalk setting's colour
   // The chalk thresholds as red, green and blue, when the count compared with others

@@ -832,6 +832,46 @@
         <translation>Grains</translation>
     </message>
     <message>
+        <source>样品...</source>
+        <translation>Sample...</translation>
+    </message>
+    <message>
+        <source>样品信息</source>
+        <translation>Sample details</translation>
+    </message>
+    <message>
+        <source>样品编号：</source>
+        <translation>Sample ID:</translation>
+    </message>
+    <message>
+        <source>品种：</source>
+        <translation>Variety:</translation>
+    </message>
+    <message>
+        <source>批次：</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>检验员：</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>备注：</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> 错误！不能读取样品信息：</source>
+        <translation> Error! Cannot read the sample details: </translation>
+    </message>
+    <message>
+        <source> 错误！不能读取样品信息：%1</source>
+        <translation> Error! Cannot read the sample details: %1</translation>
+    </message>
+    <message>
         <source>米粒 </source>
         <translation>Grains </translation>
     </message>

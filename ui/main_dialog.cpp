@@ -109,6 +109,9 @@ void MainDialog::OnCommand(ControlId id) {
     case kExportWorkbookCommand:
       OnExportWorkbook();
       break;
+    case kSampleDetailsButton:
+      OnSampleDetails();
+      break;
     default:
       break;
   }

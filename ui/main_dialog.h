@@ -12,6 +12,7 @@
 #include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
 #include "file/analysis_record.h"
+#include "file/sample_details.h"
 #include "platform/platform_services.h"
 #include "platform/window_events.h"
 
@@ -92,6 +93,12 @@ class MainDialog : public platform::WindowEvents {
   // The status line shows the banner.
   void ShowBanner();
 
+  // The sample details: the box that asks for them.
+  void OnSampleDetails();
+  // The sample's details as the operator last gave them, or as the analysis file's
+  // details file kept them; empty for a new picture.
+  const file::SampleDetails& SampleDetails() const { return sampleDetails_; }
+
   // The grain results: the grain table window, and its export as CSV and as a workbook.
   void OnGrainTable();
   void OnExportGrains();
@@ -155,6 +162,14 @@ class MainDialog : public platform::WindowEvents {
   void AnalyseGrains();
   // The grain results go: the sample line, the marks over the picture, the table.
   void ClearGrainResults();
+  // Asks for the sample details in their box; false when it was cancelled, and then they
+  // stay as they were.
+  bool AskSampleDetails();
+  // The details beside the analysis file at `analysisFile`: written after Save (also
+  // when emptied, where a file of them is there), read at Open file (empty without a
+  // file, and a message when it is damaged).
+  void SaveSampleDetails(const std::string& analysisFile);
+  void LoadSampleDetails(const std::string& analysisFile);
   // The workbook of the grain results: the picture's row, its objects' rows, the
   // settings of the count.
   platform::WorkbookRequest WorkbookOfGrains() const;
@@ -189,6 +204,7 @@ class MainDialog : public platform::WindowEvents {
   // The count the grain results were made beside; nothing without grain results, or
   // where they were made without a count.
   std::optional<core::ChalkCount> countOfGrains_;
+  file::SampleDetails sampleDetails_;
 };
 
 }  // namespace tessivar::ui

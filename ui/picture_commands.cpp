@@ -77,6 +77,9 @@ void MainDialog::OnOpenPicture() {
       {platform::FileDialogKind::kOpen, imagePath, texts::kFilterPicture, kOpenPictureFlags});
   if (!choice) return;
   EnableGroup(true);
+  // A new picture is a new sample.
+  sampleDetails_ = {};
+  platform_.EnableControl(kSampleDetailsButton, true);
   imagePath = choice->path;
   analysisPath = imagePath;
   if (!LoadAndShowPicture(imagePath)) return;

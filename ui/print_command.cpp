@@ -12,7 +12,11 @@ MainDialog::ShownCount MainDialog::WhatIsShown() const {
 }
 
 void MainDialog::OnPrint() {
+  // The report names its sample: the details are asked for first, and a cancelled box
+  // prints nothing.
+  if (!AskSampleDetails()) return;
   platform::PrintRequest request;
+  request.details = sampleDetails_;
   request.picturePath = imagePath;
   // Open picture points the save name at the picture; Open file and Save at the file.
   if (analysisPath != imagePath) request.analysisPath = analysisPath;

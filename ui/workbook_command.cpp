@@ -34,14 +34,17 @@ std::string WorkbookNameFor(const std::string& picture) {
 platform::WorkbookRequest MainDialog::WorkbookOfGrains() const {
   platform::WorkbookRequest request;
   // The picture's path names the input, as the batch tool's rows name theirs.
-  request.samples = file::SampleCsvHeader(file::DetailColumns::kNone) +
-                    file::SampleCsvLine({.input = imagePath,
-                                         .picture = imagePath,
-                                         .count = countOfGrains_,
-                                         .error = {},
-                                         .figures = &grains_->sample,
-                                         .details = nullptr},
-                                        file::DetailColumns::kNone);
+  // The details' columns come only with details, as in the batch tool's CSV.
+  const file::DetailColumns columns =
+      sampleDetails_.Empty() ? file::DetailColumns::kNone : file::DetailColumns::kAtTheEnd;
+  request.samples =
+      file::SampleCsvHeader(columns) + file::SampleCsvLine({.input = imagePath,
+                                                            .picture = imagePath,
+                                                            .count = countOfGrains_,
+                                                            .error = {},
+                                                            .figures = &grains_->sample,
+                                                            .details = &sampleDetails_},
+                                                           columns);
   request.grains = core::grains::GrainCsvHeader() +
                    core::grains::GrainCsvRows(core::grains::CsvField(imagePath), grains_->objects);
   request.settings.background = state_.background.color;

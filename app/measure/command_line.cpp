@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "app/measure/byte_names.h"
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
 #include "app/measure/measure_report.h"
@@ -36,6 +37,10 @@ const QCommandLineOption kWorkbook(QStringLiteral("xlsx"),
                                    "Write every input's figures and objects to an Excel "
                                    "workbook.",
                                    "FILE.xlsx");
+const QCommandLineOption kSampleInfo(QStringLiteral("sample-info"),
+                                     "Take each input's sample details from FILE.csv (columns "
+                                     "input, sample_id, variety, lot, operator, notes).",
+                                     "FILE.csv");
 const QCommandLineOption kPaper(QStringLiteral("paper"), "Report paper: a4 (default) or letter.",
                                 "PAPER", "a4");
 const QCommandLineOption kJobs(QStringLiteral("jobs"),
@@ -125,6 +130,20 @@ QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   return {};
 }
 
+// The sample information is read whole before any input, so a damaged file stops the
+// run before anything is written.
+QString ReadSampleInfo(const QCommandLineParser& parser, CommandLine& line) {
+  if (!parser.isSet(kSampleInfo)) return {};
+  const QString path = parser.value(kSampleInfo);
+  file::ParsedSampleInfo read = file::ReadSampleInfoFile(NameBytes(path));
+  if (!read.info) {
+    return QStringLiteral("--sample-info: cannot read \"%1\": %2")
+        .arg(path, QString::fromStdString(read.error));
+  }
+  line.options.sampleInfo = std::make_shared<const file::SampleInfo>(std::move(*read.info));
+  return {};
+}
+
 QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
   QString error;
   if (!ReadColor(parser, kBackground, line.options.picks.background, error) ||
@@ -165,6 +184,8 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
   }
   error = ReadReportOptions(parser, line);
   if (!error.isEmpty()) return error;
+  error = ReadSampleInfo(parser, line);
+  if (!error.isEmpty()) return error;
   if (line.options.reportDir) {
     return DuplicateOutput(line.inputs, *line.options.reportDir, QStringLiteral("report"),
                            ReportPath);
@@ -180,8 +201,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
       "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
       "saved analysis files (.tvr), exactly as the window would."));
   for (const QCommandLineOption& option :
-       {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport, kReportSummary, kWorkbook, kPaper,
-        kJobs, kLang, kHelp, kVersion}) {
+       {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport, kReportSummary, kWorkbook,
+        kSampleInfo, kPaper, kJobs, kLang, kHelp, kVersion}) {
     parser.addOption(Described(option));
   }
   for (const QCommandLineOption& option : GrainCommandLineOptions()) {

@@ -107,9 +107,13 @@ int Measure(const tessivar::measure::CommandLine& line) {
     grains.emplace(*line.grainsFile);
     if (!grains->Error().isEmpty()) return UsageError(grains->Error());
   }
+  // The sample details' columns come only with the sample information.
+  const tessivar::file::DetailColumns columns = line.options.sampleInfo
+                                                    ? tessivar::file::DetailColumns::kAtTheEnd
+                                                    : tessivar::file::DetailColumns::kNone;
   std::optional<WorkbookOutput> workbook;
   if (line.workbookFile) {
-    workbook.emplace(*line.workbookFile, tessivar::file::DetailColumns::kNone);
+    workbook.emplace(*line.workbookFile, columns);
     if (!workbook->Error().isEmpty()) return UsageError(workbook->Error());
   }
   if (const std::string error = InstallExitGuard(); !error.empty()) {
@@ -125,12 +129,12 @@ int Measure(const tessivar::measure::CommandLine& line) {
     std::string failure = PrintRow(row);
     if (outputFailure.empty()) outputFailure = std::move(failure);
   };
-  if (csv) print(CsvHeader());
+  if (csv) print(CsvHeader(columns));
   ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
   const std::size_t failed = RunBatch(
       line.inputs, line.jobs, line.options,
       [&](std::size_t, const InputResult& result) {
-        print(csv ? CsvRow(result) : TextLine(result));
+        print(csv ? CsvRow(result, columns) : TextLine(result));
         if (grains) grains->Add(result);
         if (workbook) workbook->Add(result);
         if (line.reportSummary) summary.push_back(SummaryRowOf(result));

@@ -6,6 +6,7 @@
 #include "app/measure/annotation.h"
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
+#include "app/measure/input_details.h"
 #include "app/measure/input_files.h"
 #include "app/measure/measure_report.h"
 #include "core/result_line.h"
@@ -46,9 +47,11 @@ QString NotSavedReason(file::WriteOutcome outcome, const QString& target) {
   return QStringLiteral("Cannot write the analysis file \"%1\".").arg(target);
 }
 
-// What Save would write right after Start statistics; empty, or why it was not written.
+// What Save would write right after Start statistics, and the sample's details beside
+// it; empty, or why it was not written.
 QString SaveAnalysis(const QString& picture, const Measurement& measurement,
-                     const std::string& resultLine) {
+                     const std::string& resultLine,
+                     const std::optional<file::SampleDetails>& details) {
   const std::string bytes = NameBytes(picture);
   const std::string targetBytes = file::SavePathFor(bytes, file::FileExtension(bytes));
   const QString target = NameFromBytes(targetBytes);
@@ -74,7 +77,8 @@ QString SaveAnalysis(const QString& picture, const Measurement& measurement,
   // A signal now waits until the temporary file is renamed or removed.
   const UninterruptedSection section;
   const file::WriteOutcome outcome = file::WriteAnalysisFile(targetBytes, record);
-  return outcome == file::WriteOutcome::kWritten ? QString() : NotSavedReason(outcome, target);
+  if (outcome != file::WriteOutcome::kWritten) return NotSavedReason(outcome, target);
+  return details && !details->Empty() ? WriteDetailsBeside(targetBytes, *details) : QString();
 }
 
 // The stored picture and words of an analysis file, or the reason it cannot be used.
@@ -138,7 +142,7 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
     result.count = m.count;
     result.resultLine = core::ResultLine(*m.count);
     if (isPicture && options.saveAnalysis) {
-      result.error = SaveAnalysis(result.input, m, result.resultLine);
+      result.error = SaveAnalysis(result.input, m, result.resultLine, result.details);
     }
   }
   // The canvas at the count is worth seeing also when the input failed there.
@@ -174,6 +178,8 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
+  InputDetails details = DetailsOfInput(input, !isPicture, options.sampleInfo.get());
+  result.details = std::move(details.details);
   OpenedFile opened;
   if (isPicture) {
     result.picture = AbsoluteName(input);
@@ -210,6 +216,7 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
   // Measured inputs have their figures, also beside an output that could not be
   // written, as they keep their counts.
   if (result.error.isEmpty()) result.error = grains.error;
+  if (result.error.isEmpty()) result.error = details.error;
   if (result.count) result.grains = std::move(grains.report);
   // Last, so the report has the figures and every earlier output is done.
   if (options.reportDir) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
 #include "file/sample_details.h"
+#include "file/sample_info_file.h"
 #include "platform/qt/picture_loader.h"
 #include "report/paper.h"
 
@@ -29,6 +31,8 @@ struct MeasureOptions {
   std::optional<QString> reportDir{};
   report::Paper paper = report::Paper::kA4;
   GrainMeasureOptions grains{};
+  // The sample details by input (--sample-info), when given.
+  std::shared_ptr<const file::SampleInfo> sampleInfo{};
 };
 
 struct InputResult {

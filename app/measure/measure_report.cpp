@@ -66,6 +66,7 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
   content.pictureSize = QSize(source.canvas->Width(), source.canvas->Height());
   content.dotsPerInch = source.dotsPerInch;
   content.analysisFile = source.analysisFile;
+  if (result.details) content.details = *result.details;
   content.background = report::ColourOf(source.measurement->backgroundWord);
   content.chalk = report::ColourOf(source.measurement->chalkWord);
   content.chalkThresholds = report::ThresholdsOf(source.measurement->chalk);

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 
+#include "annotation/canvas_image.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
-#include "annotation/canvas_image.h"
 #include "report/report_document.h"
 #include "report/report_pdf.h"
 #include "report/setting_colours.h"
@@ -23,6 +23,7 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   }
   content.dotsPerInch = request.dotsPerInch;
   content.analysisFile = QString::fromUtf8(request.analysisPath);
+  content.details = request.details;
   content.background = report::ColourOf(request.background);
   content.chalk = report::ColourOf(request.chalk);
   content.chalkThresholds = report::ThresholdsOf(request.chalkThresholds);

@@ -17,6 +17,7 @@ add_executable(tessivar_measure_tests
   ${_measure_tests}/grain_tool_test.cpp
   ${_measure_tests}/measure_test_main.cpp
   ${_measure_tests}/report_output_test.cpp
+  ${_measure_tests}/sample_info_test.cpp
   ${_measure_tests}/workbook_output_test.cpp)
 target_link_libraries(tessivar_measure_tests PRIVATE tessivar_measure tessivar_test_support
                       tessivar_pdf_tools tessivar_workbook_reader GTest::gtest)

@@ -24,6 +24,8 @@ class PrintWindowTest : public WorkflowWindowTest {
   // Presses Print and answers its dialog with `pdf` (cancels it when empty); with
   // `keepDialog`, a screenshot of the dialog named after the platform (offscreen, xcb).
   void Print(const QString& pdf, bool keepDialog = false) {
+    // Print asks for the sample details first; they are confirmed as they stand.
+    answers.AnswerFormBox({});
     answers.AnswerPrintDialog(
         pdf, keepDialog ? QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
                               QGuiApplication::platformName() + QStringLiteral(".png")
@@ -77,6 +79,31 @@ TEST_F(PrintWindowTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   QTest::qWait(100);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(QDir(scratch.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+// The sample details asked for before the print dialog go into the report's header;
+// a cancelled box of details prints nothing and leaves the details as they were.
+TEST_F(PrintWindowTest, TheSampleDetailsAskedForBeforePrintingHeadTheReport) {
+  Press(ui::kStartStatisticsButton);
+  answers.AnswerFormBox({}, false);
+  Press(ui::kPrintButton);
+  EXPECT_TRUE(dialog.SampleDetails().Empty());
+  const QString pdf = scratch.filePath(QStringLiteral("details.pdf"));
+  answers.AnswerFormBox({{ui::kSampleIdField, QStringLiteral("2026-粳-017")},
+                         {ui::kVarietyField, QStringLiteral("南粳 9108")},
+                         {ui::kLotField, QStringLiteral("A3")},
+                         {ui::kOperatorField, QStringLiteral("张三")},
+                         {ui::kNotesField, QStringLiteral("复检")}},
+                        true, QStringLiteral(TESSIVAR_SCREENSHOTS "/sample-details-box.png"));
+  answers.AnswerPrintDialog(pdf);
+  Press(ui::kPrintButton);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = Squeezed(PdfText(pdf));
+  for (const char* shown :
+       {"样品编号：2026-粳-017", "品种：南粳9108", "批次：A3", "检验员：张三", "备注：复检"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+  }
+  EXPECT_EQ(dialog.SampleDetails().operatorName, "张三");
 }
 
 }  // namespace

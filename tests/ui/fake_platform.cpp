@@ -156,6 +156,17 @@ file::WriteOutcome FakePlatform::WriteWorkbook(const platform::WorkbookRequest& 
   return workbookOutcome;
 }
 
+std::optional<std::map<platform::ControlId, std::string>> FakePlatform::RunFormBox(
+    const platform::DialogTemplate& dialog,
+    const std::map<platform::ControlId, std::string>& formFields) {
+  log.push_back("FormBox " + std::to_string(dialog.resourceId));
+  forms.push_back(formFields);
+  if (formAnswers.empty()) return formFields;
+  std::optional<std::map<platform::ControlId, std::string>> answer = formAnswers.front();
+  formAnswers.pop_front();
+  return answer;
+}
+
 void FakePlatform::RunModalBox(const platform::DialogTemplate& dialog) {
   log.push_back("ModalBox " + std::to_string(dialog.resourceId));
 }

@@ -34,7 +34,8 @@ void CheckRecords(std::string_view text) {
   std::vector<std::string> fields;
   while (reader.Next(fields)) records.push_back(fields);
   if (!reader.Error().empty()) return;
-  tessivar::file::CsvRecords again(Written(records));
+  const std::string written = Written(records);
+  tessivar::file::CsvRecords again(written);
   std::vector<std::vector<std::string>> reread;
   while (again.Next(fields)) reread.push_back(fields);
   FuzzCheck(again.Error().empty() && reread == records, "records written out read back otherwise");
