@@ -30,6 +30,10 @@ struct ReportContent {
   // than the colour's own components (Open picture sets 159 under a white colour).
   std::optional<QColor> chalkThresholds;
   QImage picture;  // the picture with its outlines as shown
+  // With a grain analysis, the picture as loaded with each object's outline in the
+  // colour of its status (annotation::OutlinedPicture): printed in place of `picture`,
+  // numbered as the grain table.
+  QImage outlined;
   // Whether a count was made for what is shown; without one the report says so and
   // prints neither the result line nor any figure.
   bool counted = false;
@@ -39,6 +43,8 @@ struct ReportContent {
   // The grain-by-grain analysis of the counted picture, when one was made; not owned,
   // and must outlive the rendering.
   const core::GrainAnalysis* grains = nullptr;
+  // The chalk share from which a grain is chalky (0-1), marked on its histogram.
+  double chalkyShare = core::GrainOptions{}.chalkyShare;
 };
 
 }  // namespace tessivar::report

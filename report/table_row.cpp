@@ -39,6 +39,19 @@ void DrawTableRow(QPainter& painter, const QStringList& cells, const std::vector
   }
 }
 
+void DrawTableHeader(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
+                     const TableRowPlace& place, std::span<const CellKind> kinds) {
+  double x = place.left;
+  const std::size_t columns =
+      std::min({static_cast<std::size_t>(cells.size()), widths.size(), kinds.size()});
+  for (std::size_t i = 0; i < columns; ++i) {
+    const QRectF cell(x + place.padding, place.top, widths[i] - 2 * place.padding, place.height);
+    painter.drawText(cell, AlignmentOf(kinds[i]) | Qt::TextWordWrap,
+                     cells[static_cast<qsizetype>(i)]);
+    x += widths[i];
+  }
+}
+
 std::vector<double> ColumnWidths(const std::vector<double>& weights, double width) {
   const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
   std::vector<double> widths;

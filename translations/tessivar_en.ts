@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>报告时间</source>
-        <translation>Made at</translation>
+        <translation>Reported</translation>
     </message>
     <message>
         <source>图片</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>未计入的对象</source>
-        <translation>Out</translation>
+        <translation>Left out</translation>
     </message>
     <message>
         <source>边缘</source>
@@ -462,10 +462,6 @@
     <message>
         <source>粘连</source>
         <translation>Cluster</translation>
-    </message>
-    <message>
-        <source>约</source>
-        <translation>~</translation>
     </message>
     <message>
         <source>粒</source>
@@ -530,6 +526,34 @@
     <message>
         <source>第 %1 页，共 %2 页</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>边缘 %1，碎屑 %2，粘连 %3</source>
+        <translation>%1 at the edge, %2 too small, %3 touching</translation>
+    </message>
+    <message>
+        <source>（约 %1 粒）</source>
+        <translation> (about %1 grains)</translation>
+    </message>
+    <message>
+        <source>垩白粒 ≥ %1%</source>
+        <translation>Chalky ≥ %1%</translation>
+    </message>
+    <message>
+        <source>编号图</source>
+        <translation>Numbered picture</translation>
+    </message>
+    <message>
+        <source>各对象的编号见编号图（第 2 页）</source>
+        <translation>The objects&apos; numbers are on the numbered picture (page 2)</translation>
+    </message>
+    <message>
+        <source>检验员签字</source>
+        <translation>Operator&apos;s signature</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
     </message>
     <message>
         <source>垩白度测定汇总</source>
@@ -982,14 +1006,6 @@
     <message>
         <source>%1 粘连%2粒</source>
         <translation>%1 Cluster of %2</translation>
-    </message>
-    <message>
-        <source>%1 %2，%3 %4，%5 %6</source>
-        <translation>%1 %2, %3 %4, %5 %6</translation>
-    </message>
-    <message>
-        <source>（%1 %2 %3）</source>
-        <translation> (%1 %2 %3)</translation>
     </message>
     <message>
         <source>（%1 × %2 mm，%3 dpi）</source>

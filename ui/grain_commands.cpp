@@ -30,13 +30,16 @@ std::string ExportNameFor(const std::string& picture) {
 
 }  // namespace
 
-void MainDialog::AnalyseGrains() {
+std::optional<core::GrainAnalysis> MainDialog::GrainAnalysisOfPicture() const {
   const core::PixelView picture{loadedPicture_.Pixels(), loadedPicture_.Width(),
                                 loadedPicture_.Height()};
   core::GrainOptions options;
   options.dotsPerInch = loadedDotsPerInch_;
-  grains_ =
-      core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk, options);
+  return core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk, options);
+}
+
+void MainDialog::AnalyseGrains() {
+  grains_ = GrainAnalysisOfPicture();
   if (!grains_) {
     ClearGrainResults();
     return;

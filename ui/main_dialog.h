@@ -158,7 +158,10 @@ class MainDialog : public platform::WindowEvents {
   bool PickBackground(core::PicturePoint point);
   bool PickChalk(core::PicturePoint point);
   bool SettingsValid() const;
-  // The grain analysis of the picture as loaded with the settings in force, shown.
+  // The grain analysis of the picture as loaded with the settings in force, with its
+  // labels; nothing without the memory.
+  std::optional<core::GrainAnalysis> GrainAnalysisOfPicture() const;
+  // That analysis, shown.
   void AnalyseGrains();
   // The grain results go: the sample line, the marks over the picture, the table.
   void ClearGrainResults();

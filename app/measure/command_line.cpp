@@ -125,8 +125,11 @@ QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
     // The workbook's second sheet lists every object.
     line.options.grains.keepObjects = true;
   }
-  // The report's grain table needs every object's record.
-  if (line.options.reportDir) line.options.grains.keepObjects = true;
+  // The report's grain table needs every object's record, its picture their outlines.
+  if (line.options.reportDir) {
+    line.options.grains.keepObjects = true;
+    line.options.grains.reportPicture = true;
+  }
   return {};
 }
 

@@ -118,11 +118,13 @@ struct Replay {
 // The report of the input as it stands, with its grain figures and table, the analysis
 // file named when one was read or has just been written.
 QString WriteReport(const InputResult& result, const Replay& replay, const MeasureOptions& options,
-                    bool isPicture, std::optional<double> dotsPerInch) {
+                    bool isPicture, std::optional<double> dotsPerInch, const QImage& outlined) {
   InputReportSource source;
   source.canvas = &*replay.canvas;
   source.measurement = &replay.measurement;
   source.dotsPerInch = dotsPerInch;
+  source.outlined = &outlined;
+  source.chalkyShare = options.grains.analysis.chalkyShare;
   if (result.grains) source.grains = &*result.grains;
   if (!isPicture) {
     source.analysisFile = result.input;
@@ -223,7 +225,8 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
     const QString error =
         WriteReport(result, replay, options, isPicture,
                     options.grains.analysis.dotsPerInch ? options.grains.analysis.dotsPerInch
-                                                        : load.dotsPerInch);
+                                                        : load.dotsPerInch,
+                    grains.reportPicture);
     if (result.error.isEmpty()) result.error = error;
   }
   if (spare) *spare = replay.canvas->TakePixels();

@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 
 #include "annotation/canvas_image.h"
+#include "annotation/grain_annotation.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
 #include "report/report_document.h"
@@ -28,9 +29,15 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   content.chalk = report::ColourOf(request.chalk);
   content.chalkThresholds = report::ThresholdsOf(request.chalkThresholds);
   content.counted = request.counted;
+  content.chalkyShare = request.chalkyShare;
   if (request.counted) {
     content.resultLine = interface_text::ShownFromGbk(request.resultLine);
     content.grains = request.grains;
+    // The objects' outlines on the picture as loaded, numbered as the grain table.
+    if (request.grains != nullptr && request.loadedPicture != nullptr) {
+      content.outlined = annotation::OutlinedPicture(*request.loadedPicture, *request.grains,
+                                                     annotation::SizesFor(*request.grains).ring);
+    }
   }
   return content;
 }

@@ -59,6 +59,19 @@ TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
   EXPECT_TRUE(text.contains(QStringLiteral("米粒数1"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("垩白粒率100.000%")));
   EXPECT_TRUE(text.contains(QStringLiteral("逐粒数据")));
+  // The picture is the grain's outline on the picture as loaded, with its number 1 beside
+  // it: the window keeps no labels, and Print has them made again.
+  const std::vector<report::testing::PdfWord> words = report::testing::PdfWords(pdf, 1);
+  double settings = 0;
+  double result = 0;
+  for (const auto& word : words) {
+    if (word.text.startsWith(QStringLiteral("背景颜色"))) settings = word.box.bottom();
+    if (word.text.startsWith(QStringLiteral("统计结果"))) result = word.box.top();
+  }
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& word) {
+    return word.text == QStringLiteral("1") && word.box.top() > settings &&
+           word.box.bottom() < result;
+  }));
   const QString pages =
       QStringLiteral(TESSIVAR_SCREENSHOTS "/window-print-") + QGuiApplication::platformName();
   EXPECT_EQ(PdfPagesToPng(pdf, pages, 80).size(), 2);

@@ -28,6 +28,22 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(Run(TESSIVAR_PDFTOTEXT, {"-layout", "-enc", "UTF-8", path, "-"}));
 }
 
+std::vector<PdfWord> PdfWords(const QString& path, int page) {
+  const QString html = QString::fromUtf8(
+      Run(TESSIVAR_PDFTOTEXT, {"-bbox", "-enc", "UTF-8", "-f", QString::number(page), "-l",
+                               QString::number(page), path, "-"}));
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+      "([^<]*)</word>"));
+  std::vector<PdfWord> words;
+  for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+    const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+    const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+    words.push_back({match.captured(5), QRectF(topLeft, bottomRight)});
+  }
+  return words;
+}
+
 PdfInfo ReadPdfInfo(const QString& path) {
   const QString info = QString::fromUtf8(Run(TESSIVAR_PDFINFO, {path}));
   PdfInfo result;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tessivar::report::testing {
 
@@ -13,6 +15,16 @@ bool WritePdf(const QByteArray& pdf, const QString& path);
 
 // The text of the PDF at `path`, laid out as on the page (pdftotext -layout).
 QString PdfText(const QString& path);
+
+// A word of a page as pdftotext -bbox finds it: its text and its box in points, from
+// the page's top left.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+// The words of page `page` (from 1) of the PDF at `path`, in reading order.
+std::vector<PdfWord> PdfWords(const QString& path, int page);
 
 // pdfinfo's "Pages:" and "Page size:" values.
 struct PdfInfo {

@@ -6,12 +6,12 @@
 
 #include <QTemporaryDir>
 
+#include "annotation/canvas_image.h"
 #include "app/measure/measure_sequence.h"
 #include "core/color_settings.h"
 #include "core/result_line.h"
 #include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
-#include "annotation/canvas_image.h"
 #include "report/figure_rows.h"
 #include "report/grain_table.h"
 #include "tests/report/pdf_tools.h"

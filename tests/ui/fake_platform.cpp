@@ -146,6 +146,9 @@ platform::PrintOutcome FakePlatform::PrintReport(const platform::PrintRequest& r
   log.push_back(request.counted ? "PrintReport counted" : "PrintReport no count");
   printed.push_back(request);
   printedFigures.push_back(request.grains ? std::optional(request.grains->sample) : std::nullopt);
+  printedWithLabels.push_back(
+      request.grains && request.loadedPicture &&
+      request.grains->labels.size() == request.loadedPicture->Pixels().size());
   return printOutcome;
 }
 

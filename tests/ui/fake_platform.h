@@ -85,8 +85,10 @@ class FakePlatform : public platform::PlatformServices {
 
   // Every report asked for, in order, and how the print dialog ends.
   std::vector<platform::PrintRequest> printed;
-  // The sample figures of each request's grain analysis, read while it lived.
+  // The sample figures of each request's grain analysis, read while it lived, and
+  // whether it had a label for every pixel of the picture as loaded.
   std::vector<std::optional<core::SampleFigures>> printedFigures;
+  std::vector<bool> printedWithLabels;
   platform::PrintOutcome printOutcome = platform::PrintOutcome::kPrinted;
 
   // The fields every form box was opened with, in order, and how the next ones close:
