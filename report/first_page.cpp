@@ -344,7 +344,7 @@ void DrawHistograms(Column& column, const core::GrainAnalysis& analysis, double 
   DrawHistogram(painter, QRectF(block.left() + half + 8 * mm, block.top(), half, block.height()),
                 LengthHistogram(analysis, inMm),
                 {Q(texts::kLengthHistogram) + Q("（") + unit + Q("）"),
-                 Q(texts::kLength) + ' ' + unit,
+                 Q(texts::kLength) + Q("（") + unit + Q("）"),
                  std::nullopt,
                  {}},
                 mm);
