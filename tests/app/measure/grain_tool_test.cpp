@@ -63,20 +63,21 @@ PictureCanvas SixObjects() {
 // The sample fields of SixObjects at 254 dpi (10 pixels a mm): 3 grains, 1 chalky of 5 %;
 // rate 33.333 %, size 5 %, degree 1.667 %, area chalkiness 5 / 300.
 const std::string kSixObjectsFigures =
-    "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,1.000,1.000,254.000,1,1,1,2,100";
+    "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,1.000,1.000,254.000,1,1,1,2,100,0";
 
-// Its rows in the grain CSV, after the input's field.
+// Its rows in the grain CSV, after the input's field. No object is split (the two
+// touching grains make a rectangle with no waist), so every group is empty.
 const std::vector<std::string> kSixObjectsRows = {
-    ",1,grain,5,5,100,5,5.000,1,10.000,10.000,1.000,1.000\r\n",
-    ",2,grain,20,5,100,0,0.000,0,10.000,10.000,1.000,1.000\r\n",
-    ",3,grain,35,5,100,0,0.000,0,10.000,10.000,1.000,1.000\r\n",
-    ",4,edge,77,10,60,0,0.000,,20.000,3.000,2.000,0.300\r\n",
-    ",5,cluster,5,25,200,0,0.000,,20.000,10.000,2.000,1.000\r\n",
-    ",6,speck,40,30,4,0,0.000,,2.000,2.000,0.200,0.200\r\n",
+    ",1,grain,5,5,100,5,5.000,1,10.000,10.000,1.000,1.000,\r\n",
+    ",2,grain,20,5,100,0,0.000,0,10.000,10.000,1.000,1.000,\r\n",
+    ",3,grain,35,5,100,0,0.000,0,10.000,10.000,1.000,1.000,\r\n",
+    ",4,edge,77,10,60,0,0.000,,20.000,3.000,2.000,0.300,\r\n",
+    ",5,cluster,5,25,200,0,0.000,,20.000,10.000,2.000,1.000,\r\n",
+    ",6,speck,40,30,4,0,0.000,,2.000,2.000,0.200,0.200,\r\n",
 };
 
-// The 17 sample fields that end each data row of a CSV report. They hold no comma and
-// no quote, so they follow the row's 17th comma from the end.
+// The 18 sample fields that end each data row of a CSV report. They hold no comma and
+// no quote, so they follow the row's 18th comma from the end.
 std::vector<std::string> SampleFields(const std::string& csv) {
   std::vector<std::string> rows;
   std::size_t at = csv.find("\r\n") + 2;
@@ -84,7 +85,7 @@ std::vector<std::string> SampleFields(const std::string& csv) {
        at = end + 2, end = csv.find("\r\n", at)) {
     const std::string row = csv.substr(at, end - at);
     std::size_t comma = row.size();
-    for (int k = 0; k < 17; ++k) comma = row.rfind(',', comma - 1);
+    for (int k = 0; k < 18; ++k) comma = row.rfind(',', comma - 1);
     rows.push_back(row.substr(comma + 1));
   }
   return rows;
@@ -128,7 +129,7 @@ TEST_F(GrainToolTest, TheGrainFileHasOneRowPerObjectOfEveryInputInInputOrder) {
   EXPECT_EQ(run.err, "");
   std::string want =
       "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
-      "width_mm\r\n";
+      "width_mm,group\r\n";
   // The second name holds a comma, so the CSV quotes it.
   std::string quoted = b.toStdString();
   quoted.insert(quoted.begin(), '"');
@@ -139,7 +140,7 @@ TEST_F(GrainToolTest, TheGrainFileHasOneRowPerObjectOfEveryInputInInputOrder) {
   EXPECT_EQ(ReadAll(grains), want);
   EXPECT_EQ(
       SampleFields(run.out),
-      (std::vector<std::string>{kSixObjectsFigures, std::string(16, ','), kSixObjectsFigures}));
+      (std::vector<std::string>{kSixObjectsFigures, std::string(17, ','), kSixObjectsFigures}));
   // Replaced whole: no temporary file is left beside it.
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
             (QStringList{"a.bmp", "grains.csv", QStringLiteral("样品,1.bmp")}));
@@ -161,15 +162,17 @@ TEST_F(GrainToolTest, OptionsMoveTheLinesBetweenSpecksGrainsAndClusters) {
   };
   // Without a resolution the mm fields and the dpi are empty.
   const Case cases[] = {
-      {{}, "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100"},
-      {{"--chalky-share", "6"}, "3,0,0.000,,0.000,1.667,10.000,10.000,1.000,,,,1,1,1,2,100"},
+      {{}, "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
+      {{"--chalky-share", "6"}, "3,0,0.000,,0.000,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
       // The cluster of 200 is a grain under 2.5 x 100; the mean length is (3 x 10 + 20) / 4.
       {{"--cluster-factor", "2.5"},
-       "4,1,25.000,5.000,1.250,1.000,12.500,10.000,1.250,,,,1,1,0,0,100"},
+       "4,1,25.000,5.000,1.250,1.000,12.500,10.000,1.250,,,,1,1,0,0,100,0"},
       // The speck of 4 pixels is a grain over 0.01 x 100: 5 chalk pixels in 304.
-      {{"--speck-factor", "0.01"}, "4,1,25.000,5.000,1.250,1.645,8.000,8.000,1.000,,,,1,0,1,2,100"},
+      {{"--speck-factor", "0.01"},
+       "4,1,25.000,5.000,1.250,1.645,8.000,8.000,1.000,,,,1,0,1,2,100,0"},
       // Objects under 150 pixels are specks and set no reference: 200 is the reference.
-      {{"--min-grain-area", "150"}, "1,0,0.000,,0.000,0.000,20.000,10.000,2.000,,,,1,4,0,0,200"},
+      {{"--min-grain-area", "150"},
+       "1,0,0.000,,0.000,0.000,20.000,10.000,2.000,,,,1,4,0,0,200,0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
@@ -186,7 +189,7 @@ TEST_F(GrainToolTest, ThePicturesOwnResolutionGivesMillimetresAndDpiOverridesIt)
   EXPECT_EQ(
       SampleFields(own.out),
       std::vector<std::string>{
-          "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,0.847,0.847,300.000,1,1,1,2,100"});
+          "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,0.847,0.847,300.000,1,1,1,2,100,0"});
   const ToolRun given = RunTool({"--dpi", "254", scan});
   EXPECT_EQ(SampleFields(given.out), std::vector<std::string>{kSixObjectsFigures});
 }
@@ -314,7 +317,7 @@ TEST_F(GrainToolTest, TheSamplePhotographIsOneChalkyGrain) {
        at = end + 1, end = row.find_first_of(",\r", at)) {
     fields.push_back(row.substr(at, end - at));
   }
-  ASSERT_EQ(fields.size(), 23u);
+  ASSERT_EQ(fields.size(), 24u);
   // One grain, whole, on a clean card: nothing left out, and the reference is the grain.
   EXPECT_EQ(fields[6], "1");                               // grains
   EXPECT_EQ(fields[7], "1");                               // chalky
