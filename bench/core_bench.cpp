@@ -13,6 +13,7 @@
 #include "core/grains/grain_analysis.h"
 #include "core/outline_pass.h"
 #include "tests/support/synthetic_rice.h"
+#include "tests/support/touching_rice.h"
 
 namespace tessivar::bench {
 namespace {
@@ -41,6 +42,19 @@ const PictureCanvas& Picture(std::int64_t megapixels) {
     const Size& size = SizeOf(megapixels);
     slot = std::make_unique<PictureCanvas>(
         testing::MakeSyntheticRice({.width = size.width, .height = size.height, .seed = 2026}));
+  }
+  return *slot;
+}
+
+// The same sizes as 300-dpi scans of rice with a fifth of the grains lying against
+// another, drawn once.
+const PictureCanvas& TouchingPicture(std::int64_t megapixels) {
+  static std::map<std::int64_t, std::unique_ptr<PictureCanvas>> pictures;
+  auto& slot = pictures[megapixels];
+  if (!slot) {
+    const Size& size = SizeOf(megapixels);
+    slot = std::make_unique<PictureCanvas>(testing::MakeTouchingRice(
+        {.width = size.width, .height = size.height, .seed = 2026, .touchingShare = 0.2}));
   }
   return *slot;
 }
@@ -131,10 +145,12 @@ core::PixelView ViewOf(const PictureCanvas& canvas) {
 
 std::optional<core::GrainAnalysis> AnalyzePicture(
     const PictureCanvas& canvas, std::vector<std::uint32_t> spare,
-    core::LabelPixels labelPixels = core::LabelPixels::kYes) {
+    core::LabelPixels labelPixels = core::LabelPixels::kYes,
+    core::SplitTouching split = core::SplitTouching::kYes) {
   const AnalysisState analysis = PictureOpenState();
   core::GrainOptions options;
   options.labelPixels = labelPixels;
+  options.splitTouching = split;
   return core::AnalyzeGrains(ViewOf(canvas), analysis.background, analysis.tolerance,
                              analysis.chalk, options, std::move(spare));
 }
@@ -196,6 +212,35 @@ void GrainFigures(benchmark::State& state) {
   }
 }
 
+// The scan with touching grains, with the split and without it, labels reused as above;
+// the split is measured by the ratio of the two.
+void TimeTouching(benchmark::State& state, core::LabelPixels labels, core::SplitTouching split) {
+  const PictureCanvas& canvas = TouchingPicture(state.range(0));
+  std::optional<core::GrainAnalysis> first = AnalyzePicture(canvas, {}, labels, split);
+  state.counters["grains"] = static_cast<double>(first->sample.grains);
+  state.counters["split_grains"] = static_cast<double>(first->sample.splitGrains);
+  std::vector<std::uint32_t> spare = std::move(first->labels);
+  for (auto _ : state) {
+    std::optional<core::GrainAnalysis> analysis =
+        AnalyzePicture(canvas, std::move(spare), labels, split);
+    benchmark::DoNotOptimize(analysis->sample);
+    spare = std::move(analysis->labels);
+  }
+}
+
+void TouchingSplit(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kYes, core::SplitTouching::kYes);
+}
+void TouchingWhole(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kYes, core::SplitTouching::kNo);
+}
+void TouchingFiguresSplit(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kNo, core::SplitTouching::kYes);
+}
+void TouchingFiguresWhole(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kNo, core::SplitTouching::kNo);
+}
+
 // Into fresh labels every time: the kernel's zeroed pages for the label buffer are part
 // of the time.
 void GrainAnalysisFresh(benchmark::State& state) {
@@ -212,6 +257,10 @@ BENCHMARK(GrainAnalysis)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond
 BENCHMARK(GrainFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisFresh)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisSpecks)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingFiguresWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingFiguresSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 
 // The name Google Benchmark gives a run: "Family/argument".
 std::string RunName(const char* family, std::int64_t megapixels) {
@@ -232,7 +281,8 @@ void PrintRatios(const RatioReporter& reporter) {
               "per-pixel 48/1");
   for (const char* family :
        {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline", "GrainAnalysis",
-        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks"}) {
+        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks", "TouchingWhole",
+        "TouchingSplit", "TouchingFiguresWhole", "TouchingFiguresSplit"}) {
     std::printf("%-22s", family);
     for (const Size& size : kSizes) {
       const double base = time(RunName("Baseline", size.megapixels));
@@ -250,6 +300,23 @@ void PrintRatios(const RatioReporter& reporter) {
       std::printf(" %16.2f", large / small);
     }
     std::printf("\n");
+  }
+  std::printf("\nThe split's cost on the scans with touching grains (with / without it):\n");
+  for (const auto& [split, whole] : {std::pair{"TouchingSplit", "TouchingWhole"},
+                                     std::pair{"TouchingFiguresSplit", "TouchingFiguresWhole"}}) {
+    std::printf("%-22s", split);
+    for (const Size& size : kSizes) {
+      const double with = time(RunName(split, size.megapixels));
+      const double without = time(RunName(whole, size.megapixels));
+      if (with > 0 && without > 0) {
+        std::printf(" %10.2f", with / without);
+      } else {
+        std::printf(" %10s", "-");
+      }
+    }
+    std::printf("   (%.0f grains, %.0f of them split, at 12 MP)\n",
+                reporter.Counter(RunName(split, 12), "grains"),
+                reporter.Counter(RunName(split, 12), "split_grains"));
   }
   std::printf(
       "\nPeak extra memory of a grain analysis / (one 32-bit label per pixel + one result\n"

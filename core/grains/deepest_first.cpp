@@ -1,24 +1,26 @@
 #include "core/grains/deepest_first.h"
 
-#include <algorithm>
-
 namespace tessivar::core::grains {
 
 std::vector<std::uint32_t> DeepestFirst(std::span<const std::int32_t> squared) {
-  const std::int32_t deepest =
-      squared.empty() ? 0 : *std::max_element(squared.begin(), squared.end());
-  // starts[v] is where the pixels of squared distance v begin, counted from the deepest.
-  std::vector<std::uint32_t> starts(static_cast<std::size_t>(deepest) + 2, 0);
+  // counts[v] is the number of pixels of squared distance v, then where they begin.
+  std::vector<std::uint32_t> counts;
   for (const std::int32_t value : squared) {
-    if (value > 0) ++starts[static_cast<std::size_t>(deepest - value) + 1];
+    const auto v = static_cast<std::size_t>(value);
+    if (v >= counts.size()) counts.resize(v + 1, 0);
+    ++counts[v];
   }
-  for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
-  std::vector<std::uint32_t> order(starts.back());
+  if (counts.size() <= 1) return {};
+  std::uint32_t total = 0;
+  for (std::size_t v = counts.size(); v-- > 1;) {
+    const std::uint32_t here = counts[v];
+    counts[v] = total;
+    total += here;
+  }
+  std::vector<std::uint32_t> order(total);
   for (std::size_t p = 0; p < squared.size(); ++p) {
-    if (squared[p] > 0) {
-      order[starts[static_cast<std::size_t>(deepest - squared[p])]++] =
-          static_cast<std::uint32_t>(p);
-    }
+    const auto v = static_cast<std::size_t>(squared[p]);
+    if (v > 0) order[counts[v]++] = static_cast<std::uint32_t>(p);
   }
   return order;
 }

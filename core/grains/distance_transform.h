@@ -1,8 +1,10 @@
-// The exact Euclidean distance transform of a small mask (Felzenszwalb and Huttenlocher's
-// lower envelope of parabolas, one pass down the columns and one along the rows): for
-// every pixel of the mask, the squared distance from its centre to the nearest centre of
-// a pixel outside it. Squares of whole numbers, so the values are exact and sort without
-// ties of rounding.
+// The exact Euclidean distance transform of a small mask: for every pixel of the mask,
+// the squared distance from its centre to the nearest centre of a pixel outside it.
+// Squares of whole numbers, so the values are exact and sort without ties of rounding.
+//
+// Separable (Felzenszwalb and Huttenlocher): first the distance to the nearest outside
+// pixel of the same column, down and up the columns; then along each row the lower
+// envelope of the parabolas (x - x')^2 + column distance(x')^2, in time linear in the row.
 #pragma once
 
 #include <cstdint>

@@ -16,11 +16,20 @@ struct GrainCore {
   double dynamics = 0.0;    // pixels; infinite for the object's deepest core
 };
 
-// The cores of at least `minDepth` and of dynamics of at least `minDynamics`, the most
-// prominent first (the deepest core leads). `order` is DeepestFirst(squared) of a grid
-// `width` wide whose first and last rows and columns are outside the object.
+// What a core must reach to count, in pixels. A core whose dynamics reach `enough` is
+// given with dynamics of at least that, not necessarily its own: the search stops as soon
+// as every core left is sure to.
+struct CoreThresholds {
+  double depth = 0.0;
+  double dynamics = 0.0;
+  double enough = 0.0;
+};
+
+// The cores of `order` (DeepestFirst(squared) of a grid `width` wide whose first and last
+// rows and columns are outside the object) that reach the thresholds, the most prominent
+// first (the deepest core leads).
 std::vector<GrainCore> FindCores(std::span<const std::uint32_t> order,
                                  std::span<const std::int32_t> squared, std::int32_t width,
-                                 double minDepth, double minDynamics);
+                                 const CoreThresholds& thresholds);
 
 }  // namespace tessivar::core::grains

@@ -132,9 +132,9 @@ std::optional<ObjectParts> SplitObject(const ObjectMask& mask, const ReferenceGr
   const Grid grid = PaddedGrid(mask);
   const std::vector<std::int32_t> squared = SquaredDistances(grid.inside, grid.width, grid.height);
   const std::vector<std::uint32_t> order = DeepestFirst(squared);
-  const std::vector<GrainCore> cores =
-      FindCores(order, squared, grid.width, rule.coreDepth * reference.width, rule.weakDynamics);
   const double strong = rule.strongDynamics * reference.width;
+  const std::vector<GrainCore> cores = FindCores(
+      order, squared, grid.width, {rule.coreDepth * reference.width, rule.weakDynamics, strong});
   const auto strongCount = static_cast<std::size_t>(std::count_if(
       cores.begin(), cores.end(), [&](const GrainCore& c) { return c.dynamics >= strong; }));
   const double least = rule.leastPart * static_cast<double>(reference.area);
