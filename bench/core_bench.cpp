@@ -3,6 +3,7 @@
 // and then as a ratio to it, so the figures hold on a noisy machine.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -228,6 +229,34 @@ void TimeTouching(benchmark::State& state, core::LabelPixels labels, core::Split
   }
 }
 
+// Both analyses in turn on each iteration, so a machine that slows down or speeds up
+// meanwhile weighs on both alike: the counter "ratio" is the time with the split over
+// the time without it.
+void TimeSplitCost(benchmark::State& state, core::LabelPixels labels) {
+  const PictureCanvas& canvas = TouchingPicture(state.range(0));
+  std::vector<std::uint32_t> spare = AnalyzePicture(canvas, {}, labels)->labels;
+  std::chrono::duration<double> whole{0};
+  std::chrono::duration<double> split{0};
+  for (auto _ : state) {
+    for (const core::SplitTouching way : {core::SplitTouching::kNo, core::SplitTouching::kYes}) {
+      const auto start = std::chrono::steady_clock::now();
+      std::optional<core::GrainAnalysis> analysis =
+          AnalyzePicture(canvas, std::move(spare), labels, way);
+      benchmark::DoNotOptimize(analysis->sample);
+      spare = std::move(analysis->labels);
+      (way == core::SplitTouching::kNo ? whole : split) += std::chrono::steady_clock::now() - start;
+    }
+  }
+  state.counters["ratio"] = split / whole;
+}
+
+void SplitCost(benchmark::State& state) {
+  TimeSplitCost(state, core::LabelPixels::kYes);
+}
+void SplitCostFigures(benchmark::State& state) {
+  TimeSplitCost(state, core::LabelPixels::kNo);
+}
+
 void TouchingSplit(benchmark::State& state) {
   TimeTouching(state, core::LabelPixels::kYes, core::SplitTouching::kYes);
 }
@@ -261,6 +290,8 @@ BENCHMARK(TouchingWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond
 BENCHMARK(TouchingSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(TouchingFiguresWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(TouchingFiguresSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitCost)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitCostFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 
 // The name Google Benchmark gives a run: "Family/argument".
 std::string RunName(const char* family, std::int64_t megapixels) {
@@ -301,22 +332,22 @@ void PrintRatios(const RatioReporter& reporter) {
     }
     std::printf("\n");
   }
-  std::printf("\nThe split's cost on the scans with touching grains (with / without it):\n");
-  for (const auto& [split, whole] : {std::pair{"TouchingSplit", "TouchingWhole"},
-                                     std::pair{"TouchingFiguresSplit", "TouchingFiguresWhole"}}) {
-    std::printf("%-22s", split);
+  std::printf(
+      "\nThe split's cost on the scans with touching grains: the time with it over the time\n"
+      "without it, both timed on every iteration (%.0f grains at 12 MP, %.0f of them split):\n",
+      reporter.Counter(RunName("TouchingSplit", 12), "grains"),
+      reporter.Counter(RunName("TouchingSplit", 12), "split_grains"));
+  for (const char* family : {"SplitCost", "SplitCostFigures"}) {
+    std::printf("%-22s", family);
     for (const Size& size : kSizes) {
-      const double with = time(RunName(split, size.megapixels));
-      const double without = time(RunName(whole, size.megapixels));
-      if (with > 0 && without > 0) {
-        std::printf(" %10.2f", with / without);
+      const double ratio = reporter.Counter(RunName(family, size.megapixels), "ratio");
+      if (ratio > 0) {
+        std::printf(" %10.2f", ratio);
       } else {
         std::printf(" %10s", "-");
       }
     }
-    std::printf("   (%.0f grains, %.0f of them split, at 12 MP)\n",
-                reporter.Counter(RunName(split, 12), "grains"),
-                reporter.Counter(RunName(split, 12), "split_grains"));
+    std::printf("\n");
   }
   std::printf(
       "\nPeak extra memory of a grain analysis / (one 32-bit label per pixel + one result\n"

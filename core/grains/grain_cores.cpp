@@ -22,8 +22,8 @@ class CoreSweep {
         thresholds_(thresholds),
         forest_(squared.size()) {}
 
-  void Take(std::uint32_t p) {
-    const double level = DepthOf(p);
+  // Takes pixel p, `level` deep.
+  void Take(std::uint32_t p, double level) {
     forest_.Add(p);
     std::uint32_t mine = p;
     bool joined = false;
@@ -94,14 +94,16 @@ std::vector<GrainCore> FindCores(std::span<const std::uint32_t> order,
                                  const CoreThresholds& thresholds) {
   if (order.empty()) return {};
   CoreSweep sweep(squared, width, thresholds);
-  std::int32_t settledAt = -1;
+  std::int32_t levelOf = -1;
+  double level = 0.0;
   for (const std::uint32_t p : order) {
     // Each level is looked at once, before its first pixel.
-    if (squared[p] != settledAt) {
-      settledAt = squared[p];
-      if (sweep.Settled(sweep.DepthOf(p))) break;
+    if (squared[p] != levelOf) {
+      levelOf = squared[p];
+      level = sweep.DepthOf(p);
+      if (sweep.Settled(level)) break;
     }
-    sweep.Take(p);
+    sweep.Take(p, level);
   }
   return sweep.Cores(order.front());
 }

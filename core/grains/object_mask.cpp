@@ -77,4 +77,20 @@ ObjectMask MaskOf(PixelView picture, const RowClassifier& classifier, const Grai
   return mask;
 }
 
+ObjectMask MaskFromLabels(std::span<const std::uint32_t> labels, std::int32_t width,
+                          const GrainObject& object) {
+  ObjectMask mask{object.box, {}};
+  const auto w = static_cast<std::size_t>(mask.Width());
+  mask.inside.resize(w * static_cast<std::size_t>(mask.Height()));
+  const auto number = static_cast<std::uint32_t>(object.number);
+  for (std::int32_t y = object.box.top; y < object.box.bottom; ++y) {
+    const std::uint32_t* row = labels.data() +
+                               static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(object.box.left);
+    std::uint8_t* out = mask.inside.data() + static_cast<std::size_t>(y - object.box.top) * w;
+    for (std::size_t x = 0; x < w; ++x) out[x] = row[x] == number;
+  }
+  return mask;
+}
+
 }  // namespace tessivar::core::grains

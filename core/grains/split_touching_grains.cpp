@@ -28,14 +28,17 @@ struct Split {
 
 std::vector<Split> FindSplits(PixelView picture, const RowClassifier& classifier,
                               const GrainOptions& options, const ReferenceGrain& reference,
-                              std::span<const GrainObject> objects) {
+                              const GrainAnalysis& analysis) {
   SplitRule rule;
   rule.leastPart = options.speckFactor;
   std::vector<Split> splits;
+  const std::span<const GrainObject> objects = analysis.objects;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (!WorthTrying(objects[i], reference)) continue;
-    std::optional<ObjectParts> parts =
-        SplitObject(MaskOf(picture, classifier, objects[i]), reference, rule);
+    const ObjectMask mask = analysis.labels.empty()
+                                ? MaskOf(picture, classifier, objects[i])
+                                : MaskFromLabels(analysis.labels, analysis.width, objects[i]);
+    std::optional<ObjectParts> parts = SplitObject(mask, reference, rule);
     if (parts) splits.push_back({i, std::move(*parts)});
   }
   return splits;
@@ -162,7 +165,7 @@ std::int64_t SplitTouchingGrains(PixelView picture, const RowClassifier& classif
   const ReferenceGrain reference{referenceArea, ReferenceWidth(analysis.objects, referenceArea)};
   if (reference.area <= 0 || reference.width <= 0) return referenceArea;
   const std::vector<Split> splits =
-      FindSplits(picture, classifier, options, reference, analysis.objects);
+      FindSplits(picture, classifier, options, reference, analysis);
   if (splits.empty()) return referenceArea;
   std::vector<Made> made = MakeObjects(picture, classifier, analysis.objects, splits);
 

@@ -143,15 +143,13 @@ std::optional<ObjectParts> SplitObject(const ObjectMask& mask, const ReferenceGr
   if (strongCount >= 2) best = Partition(grid, order, squared, ranked.first(strongCount), least);
   // Side by side, two grains may leave only a shallow waist: their area says how many
   // cores to take, and the parts must each be a grain's width.
-  if (cores.size() > strongCount && WidthOf(grid) >= rule.wideObject * reference.width) {
-    const auto byArea = static_cast<std::size_t>(std::max<long>(
-        2, std::lround(static_cast<double>(order.size()) / static_cast<double>(reference.area))));
-    const std::size_t wanted = std::min(std::max(byArea, strongCount), cores.size());
-    if (wanted > strongCount) {
-      std::optional<Parted> shallow = Partition(grid, order, squared, ranked.first(wanted), least);
-      if (shallow && WidestPart(*shallow, grid.width) < rule.widePart * reference.width) {
-        best = std::move(shallow);
-      }
+  const auto byArea = static_cast<std::size_t>(std::max<long>(
+      2, std::lround(static_cast<double>(order.size()) / static_cast<double>(reference.area))));
+  const std::size_t wanted = std::min(std::max(byArea, strongCount), cores.size());
+  if (wanted > strongCount && WidthOf(grid) >= rule.wideObject * reference.width) {
+    std::optional<Parted> shallow = Partition(grid, order, squared, ranked.first(wanted), least);
+    if (shallow && WidestPart(*shallow, grid.width) < rule.widePart * reference.width) {
+      best = std::move(shallow);
     }
   }
   if (!best) return std::nullopt;
