@@ -50,7 +50,8 @@ class CoreSweep {
     for (std::size_t i = 1; i < deep_.size(); ++i) {
       if (DepthOf(deep_[i]) - level < thresholds_.enough) return false;
     }
-    for (std::size_t i = 1; i < deep_.size(); ++i) End(deep_[i], level);
+    // End() takes each out of deep_, so from the last one back.
+    while (deep_.size() > 1) End(deep_.back(), level);
     return true;
   }
 
