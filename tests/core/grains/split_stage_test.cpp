@@ -1,5 +1,6 @@
 // The split as a stage of the analysis, on a picture drawn in code: lone grains of three
-// sizes, three touching pairs (side by side with chalk in one grain, end to end, crossed),
+// sizes, three touching pairs (side by side and end to end, each with chalk in one grain,
+// crossed),
 // an edge object and a speck. Numbers, groups, labels, chalk and the sample's figures
 // follow the parts.
 #include <gtest/gtest.h>
@@ -37,15 +38,16 @@ GrainShape CoreOf(const GrainShape& grain) {
 
 struct Picture {
   PictureCanvas canvas = std::move(*PictureCanvas::Create(kWidth, kHeight, 0));
-  std::int64_t chalk = 0;  // chalk pixels drawn, all in the chalky grain of the first pair
+  std::vector<std::int64_t> chalk;  // chalk pixels drawn in each chalky grain, in turn
 
   void Draw(const GrainShape& grain, bool chalky = false) {
     const GrainShape core = CoreOf(grain);
+    if (chalky) chalk.push_back(0);
     for (std::int32_t y = 0; y < kHeight; ++y) {
       for (std::int32_t x = 0; x < kWidth; ++x) {
         if (!grain.Contains(x, y)) continue;
         const bool white = chalky && core.Contains(x, y);
-        chalk += white;
+        if (white) ++chalk.back();
         canvas.Set(x, y, white ? 0x00F0F0F0u : 0x00808080u);
       }
     }
@@ -58,11 +60,11 @@ Picture LabPicture() {
   picture.Draw(At(220, 90, 2.0, 40));
   picture.Draw(At(360, 80, 1.0, 42));
   const GrainShape side = At(520, 100, 0.5);
-  picture.Draw(side);
-  picture.Draw(Against(side, 0.1, kQuarter + 0.2), true);
+  picture.Draw(side, true);
+  picture.Draw(Against(side, 0.1, kQuarter + 0.2));
   const GrainShape end = At(120, 300, 0.2);
   picture.Draw(end);
-  picture.Draw(Against(end, 0.2, 0.05));
+  picture.Draw(Against(end, 0.2, 0.05), true);
   const GrainShape cross = At(560, 300, -0.3);
   picture.Draw(cross);
   picture.Draw(Against(cross, 0.6, 0.6));
@@ -191,21 +193,33 @@ TEST(SplitStageTest, TheLabelsFollowTheParts) {
   }
 }
 
-// The chalk drawn in one grain of a pair is that grain's alone.
+// The chalk drawn in one grain of a pair is that grain's alone, whichever part it is.
 TEST(SplitStageTest, ChalkInOneGrainOfAPairStaysWithIt) {
   const Picture picture = LabPicture();
   const GrainAnalysis split = Analyze(picture.canvas);
-  const SplitGroup& pair = split.splitGroups[0];
-  std::vector<const GrainObject*> parts;
-  for (const std::int32_t number : pair.parts)
-    parts.push_back(&split.objects[static_cast<std::size_t>(number - 1)]);
-  std::sort(parts.begin(), parts.end(),
-            [](const GrainObject* a, const GrainObject* b) { return a->chalkArea < b->chalkArea; });
-  EXPECT_EQ(parts[0]->chalkArea, 0);
-  EXPECT_FALSE(parts[0]->chalky);
-  EXPECT_EQ(parts[1]->chalkArea, picture.chalk);
-  EXPECT_TRUE(parts[1]->chalky);
-  EXPECT_EQ(split.sample.chalkyGrains, 1);
+  std::vector<std::int64_t> found;
+  std::vector<std::size_t> chalkyParts;
+  for (const SplitGroup& pair : split.splitGroups) {
+    ASSERT_EQ(pair.parts.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const GrainObject& part = split.objects[static_cast<std::size_t>(pair.parts[k] - 1)];
+      const GrainObject& other = split.objects[static_cast<std::size_t>(pair.parts[1 - k] - 1)];
+      if (part.chalkArea == 0) continue;
+      found.push_back(part.chalkArea);
+      chalkyParts.push_back(k);
+      EXPECT_TRUE(part.chalky);
+      EXPECT_EQ(other.chalkArea, 0);
+      EXPECT_FALSE(other.chalky);
+    }
+  }
+  std::vector<std::int64_t> drawn = picture.chalk;
+  std::sort(found.begin(), found.end());
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(found, drawn);
+  // One chalky grain is its pair's first part, the other its pair's second.
+  ASSERT_EQ(chalkyParts.size(), 2u);
+  EXPECT_NE(chalkyParts[0], chalkyParts[1]);
+  EXPECT_EQ(split.sample.chalkyGrains, 2);
 }
 
 }  // namespace
