@@ -17,13 +17,15 @@ void RenumberLabels(std::span<std::uint32_t> labels, std::int32_t width,
       std::uint32_t* row = labels.data() +
                            static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                            static_cast<std::size_t>(box.left);
+      if (object.parts == nullptr) {
+        // Chosen, not branched on, so the loop vectorises.
+        for (std::size_t x = 0; x < boxWidth; ++x) row[x] = row[x] == old ? object.number : row[x];
+        continue;
+      }
       const std::uint32_t* parts =
-          object.parts
-              ? object.parts->part.data() + static_cast<std::size_t>(y - box.top) * boxWidth
-              : nullptr;
+          object.parts->part.data() + static_cast<std::size_t>(y - box.top) * boxWidth;
       for (std::size_t x = 0; x < boxWidth; ++x) {
-        if (row[x] != old) continue;
-        row[x] = parts ? object.partNumbers[parts[x] - 1] : object.number;
+        if (row[x] == old) row[x] = object.partNumbers[parts[x] - 1];
       }
     }
   }

@@ -134,6 +134,57 @@ std::vector<Made> MakeObjects(PixelView picture, const RowClassifier& classifier
   return made;
 }
 
+// The objects numbered in their order, and what became of each object of the labelling.
+struct Numbered {
+  std::vector<GrainObject> objects;
+  std::vector<GrainObject> whole;  // those left whole
+  std::vector<Renumbered> renumbered;
+};
+
+Numbered NumberObjects(std::vector<Made> made, std::span<const Split> splits,
+                       const GrainAnalysis& analysis) {
+  Numbered numbered;
+  numbered.renumbered.resize(analysis.objects.size());
+  for (std::size_t i = 0; i < analysis.objects.size(); ++i) {
+    numbered.renumbered[i].box = analysis.objects[i].box;
+  }
+  for (const Split& split : splits) {
+    Renumbered& to = numbered.renumbered[split.object];
+    to.parts = &split.parts;
+    to.partNumbers.resize(static_cast<std::size_t>(split.parts.count));
+  }
+  numbered.objects.reserve(made.size());
+  for (Made& m : made) {
+    m.object.number = static_cast<std::int32_t>(numbered.objects.size() + 1);
+    const auto number = static_cast<std::uint32_t>(m.object.number);
+    if (m.part == 0) {
+      numbered.renumbered[m.from].number = number;
+      numbered.whole.push_back(m.object);
+    } else {
+      numbered.renumbered[m.from].partNumbers[m.part - 1] = number;
+    }
+    numbered.objects.push_back(std::move(m.object));
+  }
+  return numbered;
+}
+
+// One group for each split object, in their order, with its parts' numbers and line.
+std::vector<SplitGroup> GroupsOf(std::span<const Split> splits,
+                                 std::span<const GrainObject> labelled,
+                                 std::span<const Renumbered> renumbered) {
+  std::vector<SplitGroup> groups;
+  for (const Split& split : splits) {
+    SplitGroup& group = groups.emplace_back();
+    group.group = static_cast<std::int32_t>(groups.size());
+    group.box = labelled[split.object].box;
+    for (const std::uint32_t number : renumbered[split.object].partNumbers) {
+      group.parts.push_back(static_cast<std::int32_t>(number));
+    }
+    group.line = SplitLine(group.box, split.parts);
+  }
+  return groups;
+}
+
 }  // namespace
 
 double ReferenceWidth(std::span<const GrainObject> objects, std::int64_t referenceArea) {
@@ -164,47 +215,17 @@ std::int64_t SplitTouchingGrains(PixelView picture, const RowClassifier& classif
                                  GrainAnalysis& analysis) {
   const ReferenceGrain reference{referenceArea, ReferenceWidth(analysis.objects, referenceArea)};
   if (reference.area <= 0 || reference.width <= 0) return referenceArea;
-  const std::vector<Split> splits =
-      FindSplits(picture, classifier, options, reference, analysis);
+  const std::vector<Split> splits = FindSplits(picture, classifier, options, reference, analysis);
   if (splits.empty()) return referenceArea;
-  std::vector<Made> made = MakeObjects(picture, classifier, analysis.objects, splits);
-
-  std::vector<Renumbered> renumbered(analysis.objects.size());
-  for (std::size_t i = 0; i < renumbered.size(); ++i) renumbered[i].box = analysis.objects[i].box;
-  for (const Split& split : splits) {
-    renumbered[split.object].parts = &split.parts;
-    renumbered[split.object].partNumbers.resize(static_cast<std::size_t>(split.parts.count));
-  }
-  std::vector<GrainObject> objects;
-  std::vector<GrainObject> whole;
-  objects.reserve(made.size());
-  for (Made& m : made) {
-    m.object.number = static_cast<std::int32_t>(objects.size() + 1);
-    const auto number = static_cast<std::uint32_t>(m.object.number);
-    if (m.part == 0) {
-      renumbered[m.from].number = number;
-      whole.push_back(m.object);
-    } else {
-      renumbered[m.from].partNumbers[m.part - 1] = number;
-    }
-    objects.push_back(std::move(m.object));
-  }
-  if (!analysis.labels.empty()) RenumberLabels(analysis.labels, analysis.width, renumbered);
-
-  analysis.splitGroups.clear();
-  for (const Split& split : splits) {
-    SplitGroup& group = analysis.splitGroups.emplace_back();
-    group.group = static_cast<std::int32_t>(analysis.splitGroups.size());
-    group.box = analysis.objects[split.object].box;
-    for (const std::uint32_t number : renumbered[split.object].partNumbers) {
-      group.parts.push_back(static_cast<std::int32_t>(number));
-    }
-    group.line = SplitLine(group.box, split.parts);
-  }
-  analysis.objects = std::move(objects);
+  Numbered numbered =
+      NumberObjects(MakeObjects(picture, classifier, analysis.objects, splits), splits, analysis);
+  if (!analysis.labels.empty())
+    RenumberLabels(analysis.labels, analysis.width, numbered.renumbered);
+  analysis.splitGroups = GroupsOf(splits, analysis.objects, numbered.renumbered);
+  analysis.objects = std::move(numbered.objects);
   // Where every object of a grain's size was split, the first reference stands.
   const std::int64_t left =
-      ReferenceArea(whole, picture.width, picture.height, options.minGrainArea);
+      ReferenceArea(numbered.whole, picture.width, picture.height, options.minGrainArea);
   const std::int64_t after = left > 0 ? left : referenceArea;
   ClassifyObjects(analysis.objects, picture.width, picture.height, after, options);
   return after;
