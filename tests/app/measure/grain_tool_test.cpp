@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,8 +172,7 @@ TEST_F(GrainToolTest, OptionsMoveTheLinesBetweenSpecksGrainsAndClusters) {
       {{"--speck-factor", "0.01"},
        "4,1,25.000,5.000,1.250,1.645,8.000,8.000,1.000,,,,1,0,1,2,100,0"},
       // Objects under 150 pixels are specks and set no reference: 200 is the reference.
-      {{"--min-grain-area", "150"},
-       "1,0,0.000,,0.000,0.000,20.000,10.000,2.000,,,,1,4,0,0,200,0"},
+      {{"--min-grain-area", "150"}, "1,0,0.000,,0.000,0.000,20.000,10.000,2.000,,,,1,4,0,0,200,0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
@@ -192,6 +192,40 @@ TEST_F(GrainToolTest, ThePicturesOwnResolutionGivesMillimetresAndDpiOverridesIt)
           "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,0.847,0.847,300.000,1,1,1,2,100,0"});
   const ToolRun given = RunTool({"--dpi", "254", scan});
   EXPECT_EQ(SampleFields(given.out), std::vector<std::string>{kSixObjectsFigures});
+}
+
+// Three 10 x 10 grains and two more joined by a bridge 2 pixels thick: split, they are
+// five grains, two of them from the split; with --no-split the pair is a cluster of two.
+TEST_F(GrainToolTest, TouchingGrainsAreSplitUnlessNoSplitIsGiven) {
+  PictureCanvas canvas = *PictureCanvas::Create(90, 40, 0);
+  for (const int left : {5, 20, 35}) Fill(canvas, left, 5, 10, 10, kGrey);
+  Fill(canvas, 50, 20, 10, 10, kGrey);
+  Fill(canvas, 60, 24, 2, 2, kGrey);
+  Fill(canvas, 62, 20, 10, 10, kGrey);
+  const QString a = Write(canvas, QStringLiteral("pair.bmp"));
+  const QString grains = dir_.filePath(QStringLiteral("grains.csv"));
+  const ToolRun split = RunTool({"--grains", grains, a});
+  ASSERT_EQ(split.exitCode, 0) << split.err;
+  // grains 5 ... edge, specks, clusters, their grains, the reference area, split grains.
+  const std::vector<std::string> fields = SampleFields(split.out);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_TRUE(fields[0].starts_with("5,0,")) << fields[0];
+  EXPECT_TRUE(fields[0].ends_with(",0,0,0,0,100,2")) << fields[0];
+  // The pair's parts carry group 1; the lone grains no group.
+  const std::string rows = ReadAll(grains);
+  EXPECT_NE(rows.find(",4,grain,50,20,"), std::string::npos) << rows;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 6);
+  EXPECT_EQ(rows.find(",group\r\n") + 8, rows.find('\n') + 1);
+  std::size_t grouped = 0;
+  for (std::size_t at = rows.find(",1\r\n"); at != std::string::npos;
+       at = rows.find(",1\r\n", at + 1)) {
+    ++grouped;
+  }
+  EXPECT_EQ(grouped, 2u);
+  const ToolRun whole = RunTool({"--no-split", a});
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  EXPECT_TRUE(SampleFields(whole.out)[0].starts_with("3,0,")) << SampleFields(whole.out)[0];
+  EXPECT_TRUE(SampleFields(whole.out)[0].ends_with(",0,0,1,2,100,0")) << SampleFields(whole.out)[0];
 }
 
 TEST_F(GrainToolTest, UsageErrorsOfTheGrainOptions) {
