@@ -144,10 +144,13 @@ core::PixelView ViewOf(const PictureCanvas& canvas) {
   return {canvas.Pixels(), canvas.Width(), canvas.Height()};
 }
 
+// Without the split unless asked: the rows of the synthetic pictures time the labelling
+// and the sorting, whose cost does not depend on how many grains touch; the split has
+// benchmarks of its own on scans with touching grains.
 std::optional<core::GrainAnalysis> AnalyzePicture(
     const PictureCanvas& canvas, std::vector<std::uint32_t> spare,
     core::LabelPixels labelPixels = core::LabelPixels::kYes,
-    core::SplitTouching split = core::SplitTouching::kYes) {
+    core::SplitTouching split = core::SplitTouching::kNo) {
   const AnalysisState analysis = PictureOpenState();
   core::GrainOptions options;
   options.labelPixels = labelPixels;
@@ -270,6 +273,20 @@ void TouchingFiguresWhole(benchmark::State& state) {
   TimeTouching(state, core::LabelPixels::kNo, core::SplitTouching::kNo);
 }
 
+// The analysis as the window and the batch tool make it, the split included, on the
+// synthetic pictures: their grains are random ellipses of 250 x 100 pixels at 12 MP that
+// overlap in heaps, the split's worst case (every heap of up to eight grains is tried).
+void GrainAnalysisSplit(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  std::vector<std::uint32_t> spare;
+  for (auto _ : state) {
+    std::optional<core::GrainAnalysis> analysis = AnalyzePicture(
+        canvas, std::move(spare), core::LabelPixels::kYes, core::SplitTouching::kYes);
+    benchmark::DoNotOptimize(analysis->sample);
+    spare = std::move(analysis->labels);
+  }
+}
+
 // Into fresh labels every time: the kernel's zeroed pages for the label buffer are part
 // of the time.
 void GrainAnalysisFresh(benchmark::State& state) {
@@ -286,6 +303,7 @@ BENCHMARK(GrainAnalysis)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond
 BENCHMARK(GrainFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisFresh)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisSpecks)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainAnalysisSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(TouchingWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(TouchingSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(TouchingFiguresWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
@@ -312,8 +330,8 @@ void PrintRatios(const RatioReporter& reporter) {
               "per-pixel 48/1");
   for (const char* family :
        {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline", "GrainAnalysis",
-        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks", "TouchingWhole",
-        "TouchingSplit", "TouchingFiguresWhole", "TouchingFiguresSplit"}) {
+        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks", "GrainAnalysisSplit",
+        "TouchingWhole", "TouchingSplit", "TouchingFiguresWhole", "TouchingFiguresSplit"}) {
     std::printf("%-22s", family);
     for (const Size& size : kSizes) {
       const double base = time(RunName("Baseline", size.megapixels));

@@ -13,12 +13,12 @@ namespace {
 
 // Which objects are tried: a lone grain rarely exceeds 1.25 x the usual area or 1.35 x its
 // width, and fills about three quarters of its length x width; two grains crossed or end
-// to end at an angle fill much less. Beyond 32 grains' area an object is a heap that no
+// to end at an angle fill much less. Beyond 8 grains' area an object is a heap that no
 // core count resolves with confidence, and its cost would be out of all proportion.
 constexpr double kTryArea = 1.25;
 constexpr double kTryWidth = 1.35;
 constexpr double kTryFill = 0.65;
-constexpr double kMostGrains = 32;
+constexpr double kMostGrains = 8;
 
 // An object of the labelling and its parts.
 struct Split {
@@ -78,23 +78,21 @@ std::vector<GrainObject> PartObjects(PixelView picture, const RowClassifier& cla
 
 // The parts' pixels with a 4-neighbour in another part, in raster order.
 std::vector<SplitPixel> SplitLine(const ObjectBox& box, const ObjectParts& parts) {
-  const std::int32_t w = box.right - box.left;
-  const std::int32_t h = box.bottom - box.top;
-  const auto at = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
-    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-    return parts.part[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                      static_cast<std::size_t>(x)];
-  };
+  const auto w = static_cast<std::size_t>(box.right - box.left);
+  const std::size_t h = w == 0 ? 0 : parts.part.size() / w;
   std::vector<SplitPixel> line;
-  for (std::int32_t y = 0; y < h; ++y) {
-    for (std::int32_t x = 0; x < w; ++x) {
-      const std::uint32_t part = at(x, y);
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint32_t* row = parts.part.data() + y * w;
+    const std::uint32_t* above = y > 0 ? row - w : nullptr;
+    const std::uint32_t* below = y + 1 < h ? row + w : nullptr;
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::uint32_t part = row[x];
       if (part == 0) continue;
-      for (const std::uint32_t other : {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) {
-        if (other != 0 && other != part) {
-          line.push_back({box.left + x, box.top + y});
-          break;
-        }
+      const auto other = [part](std::uint32_t next) { return next != 0 && next != part; };
+      if ((x > 0 && other(row[x - 1])) || (x + 1 < w && other(row[x + 1])) ||
+          (above && other(above[x])) || (below && other(below[x]))) {
+        line.push_back(
+            {box.left + static_cast<std::int32_t>(x), box.top + static_cast<std::int32_t>(y)});
       }
     }
   }

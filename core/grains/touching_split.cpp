@@ -124,11 +124,43 @@ ObjectParts Unpadded(const Parted& parted, const ObjectMask& mask, std::int32_t 
   return parts;
 }
 
-}  // namespace
+// The mask in blocks of `scale` pixels a side, a block inside where any of its pixels is,
+// so the object stays in one piece.
+ObjectMask Reduced(const ObjectMask& mask, std::int32_t scale) {
+  const std::int32_t w = (mask.Width() + scale - 1) / scale;
+  const std::int32_t h = (mask.Height() + scale - 1) / scale;
+  ObjectMask reduced{{0, 0, w, h}, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h), 0)};
+  for (std::int32_t y = 0; y < mask.Height(); ++y) {
+    const std::uint8_t* in = mask.inside.data() + static_cast<std::size_t>(y * mask.Width());
+    std::uint8_t* out = reduced.inside.data() + static_cast<std::size_t>((y / scale) * w);
+    for (std::int32_t bx = 0, x = 0; bx < w; ++bx) {
+      const std::int32_t end = std::min(x + scale, mask.Width());
+      for (; x < end; ++x) out[bx] |= in[x];
+    }
+  }
+  return reduced;
+}
 
-std::optional<ObjectParts> SplitObject(const ObjectMask& mask, const ReferenceGrain& reference,
-                                       const SplitRule& rule) {
-  if (reference.area <= 0 || reference.width <= 0 || mask.inside.empty()) return std::nullopt;
+// The parts of the reduced mask on the object's own pixels: each takes its block's part.
+ObjectParts Expanded(const ObjectParts& reduced, const ObjectMask& mask, std::int32_t scale) {
+  const std::int32_t w = (mask.Width() + scale - 1) / scale;
+  Parted parted{reduced.count, std::vector<std::uint32_t>(mask.inside.size(), 0)};
+  for (std::int32_t y = 0; y < mask.Height(); ++y) {
+    const std::uint8_t* in = mask.inside.data() + static_cast<std::size_t>(y * mask.Width());
+    const std::uint32_t* from = reduced.part.data() + static_cast<std::size_t>((y / scale) * w);
+    std::uint32_t* out = parted.part.data() + static_cast<std::size_t>(y * mask.Width());
+    for (std::int32_t bx = 0, x = 0; bx < w; ++bx) {
+      const std::int32_t end = std::min(x + scale, mask.Width());
+      for (; x < end; ++x) out[x] = in[x] != 0 ? from[bx] : 0;
+    }
+  }
+  // The first pixels are the picture's own now.
+  NumberInRasterOrder(parted);
+  return {parted.count, std::move(parted.part)};
+}
+
+std::optional<ObjectParts> SplitAtScale(const ObjectMask& mask, const ReferenceGrain& reference,
+                                        const SplitRule& rule) {
   const Grid grid = PaddedGrid(mask);
   const std::vector<std::int32_t> squared = SquaredDistances(grid.inside, grid.width, grid.height);
   const std::vector<std::uint32_t> order = DeepestFirst(squared);
@@ -154,6 +186,20 @@ std::optional<ObjectParts> SplitObject(const ObjectMask& mask, const ReferenceGr
   }
   if (!best) return std::nullopt;
   return Unpadded(*best, mask, grid.width);
+}
+
+}  // namespace
+
+std::optional<ObjectParts> SplitObject(const ObjectMask& mask, const ReferenceGrain& reference,
+                                       const SplitRule& rule) {
+  if (reference.area <= 0 || reference.width <= 0 || mask.inside.empty()) return std::nullopt;
+  const auto scale = static_cast<std::int32_t>(reference.width / rule.workingWidth);
+  if (scale <= 1) return SplitAtScale(mask, reference, rule);
+  const ReferenceGrain reduced{std::max<std::int64_t>(1, reference.area / (scale * scale)),
+                               reference.width / scale};
+  const std::optional<ObjectParts> parts = SplitAtScale(Reduced(mask, scale), reduced, rule);
+  if (!parts) return std::nullopt;
+  return Expanded(*parts, mask, scale);
 }
 
 }  // namespace tessivar::core::grains

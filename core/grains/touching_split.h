@@ -42,6 +42,10 @@ struct SplitRule {
   double widePart = 1.5;
   // Parts under this share of the reference area are no grain: they go to a neighbour.
   double leastPart = 0.2;
+  // Pixels: where the usual grain is wider, a whole number of times as wide as this (finer
+  // than a 300-dpi scan), the object is split in blocks of that many pixels a side, so the
+  // cost of a grain stays what it is at 300 dpi.
+  double workingWidth = 24.0;
 };
 
 // The parts of a split object: for every pixel of the box its part, from 1 in the order of
