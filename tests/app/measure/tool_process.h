@@ -16,9 +16,10 @@ class ToolProcess {
  public:
   // Starts the tool with `arguments` in `folder` (empty: this one). `inChild` runs in
   // the child before the program starts (to drop privileges or set limits); a false
-  // answer ends the child with status 125.
+  // answer ends the child with status 125. `program` is the executable to run (empty:
+  // the tool as built).
   ToolProcess(const std::vector<std::string>& arguments, const std::string& folder = {},
-              const std::function<bool()>& inChild = {});
+              const std::function<bool()>& inChild = {}, const std::string& program = {});
   ~ToolProcess();
   ToolProcess(const ToolProcess&) = delete;
   ToolProcess& operator=(const ToolProcess&) = delete;
