@@ -45,6 +45,11 @@ TEST(Report, TextLinesShowTheResultLineInUtf8) {
   failed.input = QStringLiteral("b.bmp");
   failed.error = QStringLiteral("警告！背景颜色设置错误，请重新选择背景颜色！");
   EXPECT_EQ(TextLine(failed), "b.bmp\t警告！背景颜色设置错误，请重新选择背景颜色！\n");
+  // Measured, but an output could not be written: the line, a tab, the reason.
+  measured.error = QStringLiteral("Cannot write the analysis file \"/lab/a.tvr\".");
+  EXPECT_EQ(TextLine(measured),
+            "a.bmp\t米粒共： 500 单位,垩白共： 500 单位,垩白度为： 100.000%！\t"
+            "Cannot write the analysis file \"/lab/a.tvr\".\n");
 }
 
 // The figures of 8 grains, 2 of them chalky, with the mm lengths of 300 dpi.
