@@ -2,11 +2,17 @@
 // table texts and the page count, on small hand-worked cases.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "report/figure_rows.h"
 #include "report/first_page.h"
 #include "report/grain_table.h"
 #include "report/histogram.h"
 #include "report/report_document.h"
+#include "report/report_texts.h"
+#include "report/summary_document.h"
 
 namespace tessivar::report {
 namespace {
@@ -104,6 +110,63 @@ TEST(FigureRows, DashesWhereThereIsNothingToDivideBy) {
     EXPECT_EQ(rows[i].value, QStringLiteral("—"));
   }
   EXPECT_EQ(rows[9].value, QStringLiteral("边缘 3，碎屑 0，粘连 0"));
+}
+
+// Eight grains, two of them chalky with shares of 10 % and 14.6912 %: every figure
+// differs from the others, so a row or cell showing its neighbour's figure shows.
+core::SampleFigures DistinctFigures() {
+  core::SampleFigures figures;
+  figures.grains = 8;
+  figures.chalkyGrains = 2;
+  figures.chalkyGrainRate = 25.0;
+  figures.chalkSize = 12.3456;
+  figures.chalkinessDegree = 3.0864;
+  figures.areaChalkiness = 2.5;
+  figures.meanLength = 80.0;
+  figures.meanWidth = 30.0;
+  figures.meanRatio = 8.0 / 3.0;
+  figures.meanLengthMm = 6.7733333;
+  figures.meanWidthMm = 2.54;
+  figures.edgeObjects = 3;
+  figures.specks = 14;
+  figures.clusters = 1;
+  figures.clusterGrains = 2;
+  return figures;
+}
+
+TEST(FigureRows, EachFigureInItsOwnRowInTheStandardsOrder) {
+  const std::vector<std::pair<std::string_view, QString>> expected = {
+      {texts::kGrains, "8"},
+      {texts::kChalkyGrains, "2"},
+      {texts::kChalkyGrainRate, "25.000 %"},
+      {texts::kChalkSize, "12.346 %"},
+      {texts::kChalkinessDegree, "3.086 %"},
+      {texts::kAreaChalkiness, "2.500 %"},
+      {texts::kMeanLength, "6.773 mm（80.000 像素）"},
+      {texts::kMeanWidth, "2.540 mm（30.000 像素）"},
+      {texts::kMeanRatio, "2.667"},
+      {texts::kLeftOut, "边缘 3，碎屑 14，粘连 1（约 2 粒）"},
+  };
+  const std::vector<FigureRow> rows = FigureRows(DistinctFigures());
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].label, texts::Q(expected[i].first));
+    EXPECT_EQ(rows[i].value, expected[i].second) << rows[i].value.toStdString();
+  }
+}
+
+TEST(SummaryCells, EachFigureUnderItsOwnHeading) {
+  const SummaryRow row{.input = QStringLiteral("a.bmp"),
+                       .grainPixels = QStringLiteral("1000"),
+                       .chalkPixels = QStringLiteral("50"),
+                       .chalkDegree = QStringLiteral("5.000"),
+                       .figures = DistinctFigures(),
+                       .error = QString()};
+  EXPECT_EQ(SummaryCells(row),
+            (QStringList{"a.bmp", "1000", "50", "5.000", "8", "2", "25.000", "12.346", "3.086",
+                         "2.500", "6.773 mm", "2.540 mm", "2.667", ""}));
+  EXPECT_EQ(SummaryHeader().size(), SummaryCells(row).size());
 }
 
 TEST(FigureRows, ClustersCarryTheirEstimatedGrainsAndLengthsTheirPixels) {
