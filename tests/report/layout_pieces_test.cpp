@@ -12,6 +12,7 @@
 #include "report/histogram.h"
 #include "report/report_document.h"
 #include "report/report_texts.h"
+#include "report/setting_colours.h"
 #include "report/summary_document.h"
 
 namespace tessivar::report {
@@ -178,6 +179,14 @@ TEST(FigureRows, ClustersCarryTheirEstimatedGrainsAndLengthsTheirPixels) {
   EXPECT_EQ(LengthText(101.25, std::nullopt), QStringLiteral("101.250 像素"));
   EXPECT_EQ(LengthText(101.25, 8.5726), QStringLiteral("8.573 mm（101.250 像素）"));
   EXPECT_EQ(Percent3(2.0 / 3.0 * 100), QStringLiteral("66.667 %"));
+}
+
+// Colours no channel of which equals another, so channels taken in the wrong order show.
+TEST(SettingColours, RedGreenBlueFromTheWordAndTheThresholds) {
+  EXPECT_EQ(ColourOf(core::MakeColorWord(250, 200, 150)), QColor(250, 200, 150));
+  const core::ChalkSetting chalk{.color = core::MakeColorWord(250, 200, 150),
+                                 .hi = 140, .mid = 190, .lo = 240};
+  EXPECT_EQ(ThresholdsOf(chalk), QColor(240, 190, 140));
 }
 
 TEST(GrainTable, RowsShowStatusChalkyOnlyForGrainsAndMmWhenKnown) {

@@ -103,6 +103,9 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
   ReportContent content =
       tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &analysis);
   content.dotsPerInch = 300;
+  // No channel alike, so each is seen in its place, and thresholds apart from the colour.
+  content.chalk = QColor(250, 200, 150);
+  content.chalkThresholds = QColor(240, 190, 140);
   const QString path = Render(content, Paper::kA4, QStringLiteral("single-grain"));
   const QString text = Squeezed(PdfText(path));
   const QStringList expected = {
@@ -119,7 +122,7 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
                    .arg(canvas.Height() * 25.4 / 300, 0, 'f', 1)),
       QStringLiteral("分析文件：无"),
       QStringLiteral("背景颜色：R,G,B5,5,5"),
-      QStringLiteral("垩白颜色：R,G,B150,150,150"),
+      QStringLiteral("垩白颜色：R,G,B250,200,150（阈值240,190,140）"),
       QStringLiteral("米粒数1"),
       QStringLiteral("垩白粒数1"),
       QStringLiteral("垩白粒率100.000%"),
