@@ -34,6 +34,7 @@ namespace {
 constexpr std::size_t kColumns = 6 + 17;
 
 using namespace std::chrono_literals;
+using testing::kOutputPipeBytes;
 using testing::Rows;
 using testing::ToolProcess;
 
@@ -63,6 +64,9 @@ class InterruptionTest : public ::testing::Test {
     }
     return names;
   }
+
+  // The least a row of a picture named by Pictures() takes: its input and its picture.
+  std::size_t RowBytes() const { return 2 * (folder_.size() + std::string("/p000.bmp").size()); }
 
   // What a stopped run left: temporary files, and analysis files that do not read back.
   void ExpectCleanFolder() const {
@@ -109,11 +113,14 @@ TEST_F(InterruptionTest, ASignalDuringSavesLeavesNoTemporaryFile) {
     ToolProcess tool(arguments);
     ASSERT_TRUE(tool.WaitForOutput(pictures[static_cast<std::size_t>(c.afterRow)] + ",", 30s))
         << tool.Out() << tool.Err();
+    // A run that finished before the signal came would prove nothing. It cannot: the
+    // rows still to come take far more than the pipe holds, and nothing reads them
+    // until the signal is sent.
+    ASSERT_GT(RowBytes() * static_cast<std::size_t>(kPictures - c.afterRow - 1),
+              std::size_t{2} * kOutputPipeBytes);
     tool.Signal(c.signal);
     const int status = tool.Wait(30s);
     ASSERT_NE(status, -1);
-    // A run that finished before the signal came proves nothing; the pictures are many
-    // and small enough that it never does.
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), c.signal);
     ExpectWholeRows(tool.Out(), static_cast<std::size_t>(c.afterRow) + 1);
@@ -135,6 +142,8 @@ TEST_F(InterruptionTest, ASignalLeavesTheEarlierGrainFileAsItWas) {
   arguments.insert(arguments.end(), pictures.begin(), pictures.end());
   ToolProcess tool(arguments);
   ASSERT_TRUE(tool.WaitForOutput(pictures[20] + ",", 30s)) << tool.Out() << tool.Err();
+  // The rows still to come take far more than the pipe holds: the run cannot end first.
+  ASSERT_GT(RowBytes() * static_cast<std::size_t>(kPictures - 21), std::size_t{2} * kOutputPipeBytes);
   tool.Signal(SIGTERM);
   const int status = tool.Wait(30s);
   ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);

@@ -14,7 +14,8 @@ ToolProcess::ToolProcess(const std::vector<std::string>& arguments, const std::s
                          const std::function<bool()>& inChild, const std::string& program) {
   int out[2];
   int err[2];
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0 ||
+      ::fcntl(out[0], F_SETPIPE_SZ, kOutputPipeBytes) < 0) {
     throw std::runtime_error("no pipe for the tool");
   }
   std::vector<std::string> argv{program.empty() ? std::string(TESSIVAR_MEASURE_EXE) : program};

@@ -12,6 +12,11 @@
 
 namespace tessivar::measure::testing {
 
+// The room of the tool's standard output, the least a pipe can have: a tool whose
+// output is not being read stops within this many bytes of it, so a run whose rows
+// take more cannot end before the test reads on.
+inline constexpr int kOutputPipeBytes = 4096;
+
 class ToolProcess {
  public:
   // Starts the tool with `arguments` in `folder` (empty: this one). `inChild` runs in
