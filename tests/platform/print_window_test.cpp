@@ -72,10 +72,11 @@ TEST_F(PrintWindowTest, PrintBeforeStartStatisticsSaysNoCountWasMade) {
 
 TEST_F(PrintWindowTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   QStringList messages;
-  Print(QString());
+  // Before the press: a box the handler opened after the dialog would be answered and
+  // recorded there, and the press returns when the handler is done.
   answers.AnswerMessageBox(&messages);
-  QTest::qWait(100);
-  EXPECT_TRUE(messages.isEmpty());
+  Print(QString());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   EXPECT_TRUE(QDir(scratch.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
 }
 
