@@ -184,8 +184,8 @@ TEST(FigureRows, ClustersCarryTheirEstimatedGrainsAndLengthsTheirPixels) {
 // Colours no channel of which equals another, so channels taken in the wrong order show.
 TEST(SettingColours, RedGreenBlueFromTheWordAndTheThresholds) {
   EXPECT_EQ(ColourOf(core::MakeColorWord(250, 200, 150)), QColor(250, 200, 150));
-  const core::ChalkSetting chalk{.color = core::MakeColorWord(250, 200, 150),
-                                 .hi = 140, .mid = 190, .lo = 240};
+  const core::ChalkSetting chalk{
+      .color = core::MakeColorWord(250, 200, 150), .hi = 140, .mid = 190, .lo = 240};
   EXPECT_EQ(ThresholdsOf(chalk), QColor(240, 190, 140));
 }
 

@@ -59,7 +59,8 @@ TEST(SampleLine, FiguresAndTheObjectsLeftOut) {
   const std::string comma = Gbk(texts::kSampleSeparator);
   const Case cases[] = {
       {"none left out", 0, 0, 0, ""},
-      {"clusters alone", 0, 0, 5, Gbk(texts::kSampleLeftOut) + "5" + unit + Gbk(texts::kSampleClusters) + "5"},
+      {"clusters alone", 0, 0, 5,
+       Gbk(texts::kSampleLeftOut) + "5" + unit + Gbk(texts::kSampleClusters) + "5"},
       {"edge and clusters", 2, 0, 1,
        Gbk(texts::kSampleLeftOut) + "3" + unit + Gbk(texts::kSampleEdge) + "2" + comma +
            Gbk(texts::kSampleClusters) + "1"},
@@ -226,12 +227,15 @@ TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
   std::string expected =
       "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
       "width_mm\r\n";
-  for (const char* row : {",1,grain,1,1,30,0,0.000,0,6.000,5.000,,\r\n",
-                          ",2,grain,10,1,30,2,6.667,1,6.000,5.000,,\r\n",
-                          ",3,grain,20,1,30,0,0.000,0,6.000,5.000,,\r\n",
-                          ",4,edge,39,1,3,0,0.000,,3.000,1.000,,\r\n",
-                          ",5,cluster,28,4,70,0,0.000,,10.000,7.000,,\r\n",
-                          ",6,speck,2,9,1,0,0.000,,1.000,1.000,,\r\n"}) {
+  const char* const rows[] = {
+      ",1,grain,1,1,30,0,0.000,0,6.000,5.000,,\r\n",
+      ",2,grain,10,1,30,2,6.667,1,6.000,5.000,,\r\n",
+      ",3,grain,20,1,30,0,0.000,0,6.000,5.000,,\r\n",
+      ",4,edge,39,1,3,0,0.000,,3.000,1.000,,\r\n",
+      ",5,cluster,28,4,70,0,0.000,,10.000,7.000,,\r\n",
+      ",6,speck,2,9,1,0,0.000,,1.000,1.000,,\r\n",
+  };
+  for (const char* row : rows) {
     expected += picturePath + row;
   }
   EXPECT_EQ(written, expected);

@@ -143,7 +143,8 @@ TEST_F(InterruptionTest, ASignalLeavesTheEarlierGrainFileAsItWas) {
   ToolProcess tool(arguments);
   ASSERT_TRUE(tool.WaitForOutput(pictures[20] + ",", 30s)) << tool.Out() << tool.Err();
   // The rows still to come take far more than the pipe holds: the run cannot end first.
-  ASSERT_GT(RowBytes() * static_cast<std::size_t>(kPictures - 21), std::size_t{2} * kOutputPipeBytes);
+  ASSERT_GT(RowBytes() * static_cast<std::size_t>(kPictures - 21),
+            std::size_t{2} * kOutputPipeBytes);
   tool.Signal(SIGTERM);
   const int status = tool.Wait(30s);
   ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);

@@ -249,8 +249,7 @@ TEST_F(MeasureToolTest, TextAndMessagesFollowTheLanguageTheCsvDoesNot) {
   const QString missing = dir_.filePath(QStringLiteral("missing.bmp"));
   const QStringList inputs{"--background", "20,20,20", "--chalk", "200,200,200", good, missing};
   const std::string figures[] = {std::to_string(count.grainPixels),
-                                 std::to_string(count.chalkPixels),
-                                 DegreeText(count, 5)};
+                                 std::to_string(count.chalkPixels), DegreeText(count, 5)};
   // The result line, the start of the sample line, the reason of the missing picture.
   const std::string english[] = {
       "Grain: " + figures[0] + " units, chalk: " + figures[1] +

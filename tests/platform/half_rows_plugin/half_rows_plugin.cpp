@@ -1,10 +1,10 @@
 // An image format only the tests know, whose decoder reports success having written
 // the upper half of the rows alone, as a faulty decoder plugin of the system's could.
 // A file is "HALFROWS" followed by nothing; its picture is 8 x 6 pixels of 32 bits.
+#include <QIODevice>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
-#include <QIODevice>
 
 namespace {
 
