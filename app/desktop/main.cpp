@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "interface_text/interface_language.h"
+#include "interface_text/interface_translation.h"
 #include "platform/qt/artwork.h"
-#include "platform/qt/interface_language.h"
-#include "platform/qt/interface_translation.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
 #include "platform/qt/window_command_line.h"
@@ -29,14 +29,14 @@ int main(int argc, char* argv[]) {
   // Where the window system asks (Wayland), the window is the installed menu entry's.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tessivar.Tessivar"));
 
-  const tessivar::platform::qt::LanguageChoice choice = tessivar::platform::qt::ChooseLanguage(
+  const tessivar::interface_text::LanguageChoice choice = tessivar::interface_text::ChooseLanguage(
       QApplication::arguments(), QProcessEnvironment::systemEnvironment());
   if (!choice.error.isEmpty()) {
     std::fprintf(stderr, "tessivar: %s\n", choice.error.toUtf8().constData());
     return kExitUsage;
   }
   // Installed before the window is built, so every text it shows is in the language.
-  const tessivar::platform::qt::InterfaceTranslation translation(choice.language);
+  const tessivar::interface_text::InterfaceTranslation translation(choice.language);
   const tessivar::platform::qt::WindowCommandLine line =
       tessivar::platform::qt::ParseWindowCommandLine(QApplication::arguments());
   if (!line.error.isEmpty()) {

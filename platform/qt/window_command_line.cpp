@@ -2,9 +2,11 @@
 
 #include <QCommandLineParser>
 
-#include "platform/qt/shown_text.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
+
+using interface_text::Shown;
 
 WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
