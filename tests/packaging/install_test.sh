@@ -2,9 +2,10 @@
 # Installs the build into a temporary prefix with `cmake --install` and checks what
 # arrives: exactly the expected files, the programs running from there (measuring as the
 # built tool does, speaking Chinese from the catalogs compiled into them), icons of
-# their folder's size, the manual pages, the completion and the changelog as in the
-# source, and the desktop entry, the AppStream metadata and the file type accepted by
-# the desktop's own tools where they are installed.
+# their folder's size, the manual pages and the completion as in the source, the
+# changelog and the AppStream metadata naming the programs' version, and the desktop
+# entry, the metadata and the file type accepted by the desktop's own tools where they
+# are installed.
 #   install_test.sh <build folder> <packaging folder> <a picture>
 set -euo pipefail
 build=$1
@@ -63,6 +64,8 @@ echo "installed tool: $installed_row"
 version=$("$prefix/bin/tessivar-measure" --version | awk '{ print $2 }')
 zcat "$prefix/share/doc/tessivar/changelog.gz" | head -n 1 | grep -q "^tessivar ($version) " ||
   fail "the changelog's latest entry is not version $version"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app.metainfo.xml" ||
+  fail "the AppStream metadata has no release $version"
 
 for size in $sizes; do
   for icon in "apps/$app" "mimetypes/$file_icon"; do
