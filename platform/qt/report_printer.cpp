@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "report/canvas_image.h"
 #include "report/report_document.h"
 #include "report/report_pdf.h"
@@ -28,7 +28,7 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   content.chalkThresholds = report::ThresholdsOf(request.chalkThresholds);
   content.counted = request.counted;
   if (request.counted) {
-    content.resultLine = ShownFromGbk(request.resultLine);
+    content.resultLine = interface_text::ShownFromGbk(request.resultLine);
     content.grains = request.grains;
   }
   return content;

@@ -15,7 +15,7 @@
 #include "app/measure/measure_input.h"
 #include "app/measure/measure_sequence.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/support/counted_picture.h"
 #include "tests/support/synthetic_rice.h"
@@ -229,7 +229,7 @@ TEST_F(MeasureToolTest, SavedAnalysisOfARelativeNameStoresTheAbsolutePath) {
   EXPECT_EQ(record->backgroundWord, 0u);
   EXPECT_EQ(record->chalkWord, *picks.chalk);
   EXPECT_EQ(record->picturePath,
-            platform::qt::PathToFileBytes(
+            interface_text::PathToFileBytes(
                 QDir(dir_.path()).absoluteFilePath(QStringLiteral("第1批.bmp"))));
   EXPECT_EQ(platform::qt::FromGbk(record->resultLine).toStdString(),
             "米粒共： " + std::to_string(count.grainPixels) + " 单位,垩白共： " +
