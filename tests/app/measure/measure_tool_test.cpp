@@ -231,7 +231,7 @@ TEST_F(MeasureToolTest, SavedAnalysisOfARelativeNameStoresTheAbsolutePath) {
   EXPECT_EQ(record->picturePath,
             interface_text::PathToFileBytes(
                 QDir(dir_.path()).absoluteFilePath(QStringLiteral("第1批.bmp"))));
-  EXPECT_EQ(platform::qt::FromGbk(record->resultLine).toStdString(),
+  EXPECT_EQ(interface_text::FromGbk(record->resultLine).toStdString(),
             "米粒共： " + std::to_string(count.grainPixels) + " 单位,垩白共： " +
                 std::to_string(count.chalkPixels) + " 单位,垩白度为： " + DegreeText(count, 5) +
                 "%！");
