@@ -14,6 +14,7 @@
 #include "report/report_texts.h"
 #include "report/setting_colours.h"
 #include "report/summary_document.h"
+#include "tests/support/distinct_figures.h"
 
 namespace tessivar::report {
 namespace {
@@ -113,28 +114,6 @@ TEST(FigureRows, DashesWhereThereIsNothingToDivideBy) {
   EXPECT_EQ(rows[9].value, QStringLiteral("边缘 3，碎屑 0，粘连 0"));
 }
 
-// Eight grains, two of them chalky with shares of 10 % and 14.6912 %: every figure
-// differs from the others, so a row or cell showing its neighbour's figure shows.
-core::SampleFigures DistinctFigures() {
-  core::SampleFigures figures;
-  figures.grains = 8;
-  figures.chalkyGrains = 2;
-  figures.chalkyGrainRate = 25.0;
-  figures.chalkSize = 12.3456;
-  figures.chalkinessDegree = 3.0864;
-  figures.areaChalkiness = 2.5;
-  figures.meanLength = 80.0;
-  figures.meanWidth = 30.0;
-  figures.meanRatio = 8.0 / 3.0;
-  figures.meanLengthMm = 6.7733333;
-  figures.meanWidthMm = 2.54;
-  figures.edgeObjects = 3;
-  figures.specks = 14;
-  figures.clusters = 1;
-  figures.clusterGrains = 2;
-  return figures;
-}
-
 TEST(FigureRows, EachFigureInItsOwnRowInTheStandardsOrder) {
   const std::vector<std::pair<std::string_view, QString>> expected = {
       {texts::kGrains, "8"},
@@ -148,7 +127,7 @@ TEST(FigureRows, EachFigureInItsOwnRowInTheStandardsOrder) {
       {texts::kMeanRatio, "2.667"},
       {texts::kLeftOut, "边缘 3，碎屑 14，粘连 1（约 2 粒）"},
   };
-  const std::vector<FigureRow> rows = FigureRows(DistinctFigures());
+  const std::vector<FigureRow> rows = FigureRows(tessivar::testing::DistinctSampleFigures());
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -162,7 +141,7 @@ TEST(SummaryCells, EachFigureUnderItsOwnHeading) {
                        .grainPixels = QStringLiteral("1000"),
                        .chalkPixels = QStringLiteral("50"),
                        .chalkDegree = QStringLiteral("5.000"),
-                       .figures = DistinctFigures(),
+                       .figures = tessivar::testing::DistinctSampleFigures(),
                        .error = QString()};
   EXPECT_EQ(SummaryCells(row),
             (QStringList{"a.bmp", "1000", "50", "5.000", "8", "2", "25.000", "12.346", "3.086",

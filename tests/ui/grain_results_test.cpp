@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ascii_canvas.h"
+#include "tests/support/distinct_figures.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/grain_display.h"
@@ -41,12 +42,7 @@ std::string Gbk(std::string_view gbk) {
 // The line's figures with three decimals, "无" where no grain divides, and only the
 // reasons for leaving objects out that occur, every one of them in the count.
 TEST(SampleLine, FiguresAndTheObjectsLeftOut) {
-  core::SampleFigures figures;
-  figures.grains = 8;
-  figures.chalkyGrains = 2;
-  figures.chalkyGrainRate = 25.0;
-  figures.chalkSize = 12.3456;
-  figures.chalkinessDegree = 3.0864;
+  core::SampleFigures figures = tessivar::testing::DistinctSampleFigures();
   const std::string counted = Gbk(texts::kSampleGrains) + "8" + Gbk(texts::kSampleChalkyGrains) +
                               "2" + Gbk(texts::kSampleRate) + "25.000%" + Gbk(texts::kSampleSize) +
                               "12.346%" + Gbk(texts::kSampleDegree) + "3.086%";

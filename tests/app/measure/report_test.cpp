@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/result_line.h"
+#include "tests/support/distinct_figures.h"
 
 namespace tessivar::measure {
 namespace {
@@ -60,25 +61,7 @@ GrainReport ReportOf(const core::SampleFigures& figures) {
 }
 
 core::SampleFigures EightGrains() {
-  core::SampleFigures f;
-  f.grains = 8;
-  f.chalkyGrains = 2;
-  f.chalkyGrainRate = 25.0;
-  f.chalkSize = 12.3456;
-  f.chalkinessDegree = 3.0864;
-  f.areaChalkiness = 2.5;
-  f.meanLength = 80.0;
-  f.meanWidth = 30.0;
-  f.meanRatio = 8.0 / 3.0;
-  f.meanLengthMm = 6.7733333;
-  f.meanWidthMm = 2.54;
-  f.dotsPerInch = 300.0;
-  f.edgeObjects = 3;
-  f.specks = 14;
-  f.clusters = 1;
-  f.clusterGrains = 2;
-  f.referenceArea = 1900;
-  return f;
+  return tessivar::testing::DistinctSampleFigures();
 }
 
 TEST(Report, MeasuredRowsCarryTheSampleFiguresWithThreeDecimals) {
