@@ -3,7 +3,8 @@
     skipped_tests.py FLAVOUR=FILE...
 
 A GoogleTest skip prints "<file>:<line>: Skipped", its reason, any SCOPED_TRACE lines,
-then "[  SKIPPED ]"; the reason is taken from there. A missing file (a run that stopped before it) is passed over.
+then "[  SKIPPED ]"; the reason is taken from there. A missing file (a run that stopped
+before it) is passed over.
 """
 import os
 import re
