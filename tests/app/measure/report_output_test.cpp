@@ -192,6 +192,21 @@ TEST_F(ReportOutputTest, TheReportNamesTheAnalysisFileSavedOrRead) {
   EXPECT_TRUE(reread.contains(Squeezed(line)));
 }
 
+// A name with an escape sequence and a line feed prints as text on one line, in the report
+// and in the summary's rows, as on the terminal.
+TEST_F(ReportOutputTest, ControlCharactersInNamesPrintEscaped) {
+  const QString name = QStringLiteral("a\x1b[2J\nb.bmp");
+  Picture(name, 8);
+  ASSERT_EQ(Run({"--report", "r", "--report-summary", "s.pdf", name}), 0) << err.toStdString();
+  for (const QString& pdf : {QStringLiteral("r/a\x1b[2J\nb.bmp.pdf"), QStringLiteral("s.pdf")}) {
+    SCOPED_TRACE(pdf.toStdString());
+    const QString text = PdfText(dir.filePath(pdf));
+    EXPECT_FALSE(text.contains(QChar(0x1b)));
+    EXPECT_TRUE(Squeezed(text).contains(QStringLiteral("a\\x1b[2J\\x0ab.bmp")))
+        << text.toStdString();
+  }
+}
+
 TEST_F(ReportOutputTest, PaperAndUsageErrors) {
   Picture(QStringLiteral("a.bmp"), 6);
   ASSERT_EQ(Run({"--paper", "letter", "--report", ".", "--report-summary", "s.pdf", "a.bmp"}), 0);
