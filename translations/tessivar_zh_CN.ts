@@ -132,8 +132,16 @@
         <translation>不能写标注图片“%1”：内存不足。</translation>
     </message>
     <message>
-        <source>Cannot write the annotated picture &quot;%1&quot;: %2.</source>
-        <translation>不能写标注图片“%1”：%2。</translation>
+        <source>Cannot write the annotated picture &quot;%1&quot;: it could not be encoded.</source>
+        <translation>不能写标注图片“%1”：无法编码。</translation>
+    </message>
+    <message>
+        <source>Cannot write the annotated picture &quot;%1&quot;.</source>
+        <translation>不能写标注图片“%1”。</translation>
+    </message>
+    <message>
+        <source>The annotated picture &quot;%1&quot; was not written: the path goes through a symbolic link owned by another user.</source>
+        <translation>没有写标注图片“%1”：路径经过其他用户的符号链接。</translation>
     </message>
     <message>
         <source>it is not a regular file</source>

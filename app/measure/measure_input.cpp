@@ -143,7 +143,6 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   }
   // The canvas at the count is worth seeing also when the input failed there.
   if (options.annotateDir) {
-    const UninterruptedSection section;
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
     if (result.error.isEmpty()) result.error = error;
