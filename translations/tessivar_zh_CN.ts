@@ -248,6 +248,10 @@
         <translation>--grains：不能写“%1”</translation>
     </message>
     <message>
+        <source>--report-summary: cannot write &quot;%1&quot;</source>
+        <translation>--report-summary：不能写“%1”</translation>
+    </message>
+    <message>
         <source>--grains: no temporary file for &quot;%1&quot;</source>
         <translation>--grains：无法为“%1”创建临时文件</translation>
     </message>
@@ -280,8 +284,24 @@
         <translation>报告纸张：a4（默认）或 letter。</translation>
     </message>
     <message>
-        <source>--%1: two inputs would both write &quot;%2&quot;</source>
-        <translation>--%1：两个输入都会写“%2”</translation>
+        <source>--%1: &quot;%2&quot; would write &quot;%3&quot;, which is the input &quot;%4&quot;</source>
+        <translation>--%1：“%2”会写“%3”，而它是输入“%4”</translation>
+    </message>
+    <message>
+        <source>--%1 would write &quot;%2&quot;, which is the input &quot;%3&quot;</source>
+        <translation>--%1 会写“%2”，而它是输入“%3”</translation>
+    </message>
+    <message>
+        <source>--%1 would write &quot;%2&quot;, which is the list of --inputs-from</source>
+        <translation>--%1 会写“%2”，而它是 --inputs-from 的列表</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; and &quot;%3&quot; would both write &quot;%4&quot;</source>
+        <translation>--%1：“%2”和“%3”都会写“%4”</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 would both write &quot;%3&quot;</source>
+        <translation>--%1 和 --%2 都会写“%3”</translation>
     </message>
     <message>
         <source>--paper is a4 or letter, not &quot;%1&quot;</source>

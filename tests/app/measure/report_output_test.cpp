@@ -170,13 +170,18 @@ TEST_F(ReportOutputTest, AReportThatCannotBeWrittenIsSaidInTheLanguage) {
     const char* language;
     std::string message;
   };
+  // Found before any input is measured, as an unwritable grain file is.
   const Case cases[] = {
-      {"zh", "tessivar-measure: 不能写汇总报告“report”。\n"},
-      {"en", "tessivar-measure: Cannot write the summary report \"report\".\n"},
+      {"zh",
+       "tessivar-measure: --report-summary：不能写“report”\n请运行“tessivar-measure "
+       "--help”查看用法。\n"},
+      {"en",
+       "tessivar-measure: --report-summary: cannot write \"report\"\nTry 'tessivar-measure "
+       "--help'.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "report", "a.bmp"}), 1);
+    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "report", "a.bmp"}), 2);
     EXPECT_EQ(err.toStdString(), c.message);
   }
 }
