@@ -192,8 +192,8 @@
         <translation>把每个输入的每个对象写成 FILE 中的一行 CSV。</translation>
     </message>
     <message>
-        <source>Read more INPUTs from FILE, one a line (- for standard input).</source>
-        <translation>从 FILE 读取更多输入，每行一个（- 表示标准输入）。</translation>
+        <source>Read more INPUTs from FILE (- for standard input), one a line, or separated by NUL bytes when the list holds any (find -print0); names may then hold newlines.</source>
+        <translation>从 FILE 读取更多输入（- 表示标准输入），每行一个；列表中有 NUL 字节时以 NUL 分隔（find -print0），名称中可以有换行符。</translation>
     </message>
     <message>
         <source>Objects under F x the reference area are specks (0.2).</source>
@@ -238,6 +238,26 @@
     <message>
         <source>--inputs-from: cannot read %1: %2</source>
         <translation>--inputs-from：不能读取%1：%2</translation>
+    </message>
+    <message>
+        <source>--inputs-from: a name in %1 is longer than %2 bytes</source>
+        <translation>--inputs-from：%1中有超过 %2 字节的名称</translation>
+    </message>
+    <message>
+        <source>--inputs-from: %1 holds an empty name (two NUL bytes in a row)</source>
+        <translation>--inputs-from：%1中有空名称（两个相连的 NUL 字节）</translation>
+    </message>
+    <message>
+        <source>--inputs-from: %1 names more inputs than there is memory for</source>
+        <translation>--inputs-from：%1列出的输入太多，内存不足</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>它是设备</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
     </message>
     <message>
         <source>standard input</source>
