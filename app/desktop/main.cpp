@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "interface_text/interface_language.h"
+#include "interface_text/interface_translation.h"
 #include "platform/qt/artwork.h"
-#include "platform/qt/interface_language.h"
-#include "platform/qt/interface_translation.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
 #include "ui/dialog_templates.h"
@@ -25,14 +25,14 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tessivar"));
   QApplication::setWindowIcon(tessivar::platform::qt::ProgramIcon());
 
-  const tessivar::platform::qt::LanguageChoice choice = tessivar::platform::qt::ChooseLanguage(
+  const tessivar::interface_text::LanguageChoice choice = tessivar::interface_text::ChooseLanguage(
       QApplication::arguments(), QProcessEnvironment::systemEnvironment());
   if (!choice.error.isEmpty()) {
     std::fprintf(stderr, "tessivar: %s\n", choice.error.toUtf8().constData());
     return kExitUsage;
   }
   // Installed before the window is built, so every text it shows is in the language.
-  const tessivar::platform::qt::InterfaceTranslation translation(choice.language);
+  const tessivar::interface_text::InterfaceTranslation translation(choice.language);
 
   tessivar::platform::qt::MainWindow window(tessivar::ui::MainWindowTemplate());
   tessivar::platform::qt::QtPlatformServices services(window);

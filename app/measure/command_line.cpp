@@ -6,8 +6,8 @@
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
 #include "app/measure/output_clashes.h"
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "ui/texts.h"
 
 namespace tessivar::measure {
@@ -67,7 +67,7 @@ QString DescribePicks(const Picks& picks) {
 
 // The option with its description in the interface language, for the help text.
 QCommandLineOption Described(QCommandLineOption option) {
-  option.setDescription(platform::qt::Shown(option.description()));
+  option.setDescription(interface_text::Shown(option.description()));
   return option;
 }
 
@@ -108,7 +108,7 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     return error;
   }
   if (CheckPicks(line.options.picks) == PickCheck::kRejected) {
-    return platform::qt::FromGbk(ui::texts::kMsgPickRejected) + " (" +
+    return interface_text::FromGbk(ui::texts::kMsgPickRejected) + " (" +
            DescribePicks(line.options.picks) + ")";
   }
   const QString format = parser.value(kFormat);
@@ -146,7 +146,7 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
 
 CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(platform::qt::Shown(
+  parser.setApplicationDescription(interface_text::Shown(
       "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
       "saved analysis files (.tvr), exactly as the window would."));
   for (const QCommandLineOption& option : {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport,
@@ -156,7 +156,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   for (const QCommandLineOption& option : GrainCommandLineOptions()) {
     parser.addOption(Described(option));
   }
-  parser.addPositionalArgument("INPUT", platform::qt::Shown("Pictures or analysis files."),
+  parser.addPositionalArgument("INPUT", interface_text::Shown("Pictures or analysis files."),
                                "INPUT...");
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
   CommandLine line;

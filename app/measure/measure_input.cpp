@@ -11,7 +11,7 @@
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "ui/texts.h"
 
@@ -19,7 +19,7 @@ namespace tessivar::measure {
 namespace {
 
 QString WindowText(std::string_view gbk) {
-  return platform::qt::FromGbk(gbk);
+  return interface_text::FromGbk(gbk);
 }
 
 QString FailureText(MeasureFailure failure) {
@@ -60,7 +60,7 @@ QString SaveAnalysis(const QString& picture, const Measurement& measurement,
   }
   const file::AnalysisRecord record{.backgroundWord = measurement.backgroundWord,
                                     .chalkWord = measurement.chalkWord,
-                                    .picturePath = platform::qt::PathToFileBytes(absolute),
+                                    .picturePath = interface_text::PathToFileBytes(absolute),
                                     .resultLine = resultLine};
   if (record.picturePath.size() > file::kMaxStringBytes) {
     return QStringLiteral(
@@ -92,7 +92,7 @@ OpenedFile OpenAnalysisFile(const QString& input) {
     return opened;
   }
   const std::optional<QString> picture =
-      platform::qt::PathFromFileBytes(opened.record->picturePath);
+      interface_text::PathFromFileBytes(opened.record->picturePath);
   if (!picture) {
     opened.error =
         QStringLiteral("The analysis file \"%1\" stores a picture path that is not GB18030.")

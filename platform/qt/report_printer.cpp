@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "file/replace_file.h"
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "report/canvas_image.h"
 #include "report/pdf_device.h"
 #include "report/report_document.h"
@@ -57,7 +57,7 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   content.chalkThresholds = report::ThresholdsOf(request.chalkThresholds);
   content.counted = request.counted;
   if (request.counted) {
-    content.resultLine = ShownFromGbk(request.resultLine);
+    content.resultLine = interface_text::ShownFromGbk(request.resultLine);
     content.grains = request.grains;
   }
   return content;

@@ -9,7 +9,7 @@
 #include "app/measure/measure_sequence.h"
 #include "core/color_settings.h"
 #include "core/result_line.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "report/canvas_image.h"
 #include "report/figure_rows.h"
@@ -78,7 +78,7 @@ class ReportPdfTest : public ::testing::Test {
     const measure::Measurement measured = measure::MeasurePicture(
         canvas, {core::MakeColorWord(5, 5, 5), core::MakeColorWord(150, 150, 150)});
     ASSERT_TRUE(measured.count);
-    resultLine = platform::qt::FromGbk(core::ResultLine(*measured.count));
+    resultLine = interface_text::FromGbk(core::ResultLine(*measured.count));
   }
 
   // Renders `content` to NAME.pdf in the temporary folder; its path.

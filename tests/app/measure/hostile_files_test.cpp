@@ -15,7 +15,7 @@
 #include "app/measure/measure_input.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/app/measure/tool_process.h"
 #include "tests/support/other_user.h"

@@ -9,7 +9,7 @@
 #include "app/measure/measure_sequence.h"
 #include "core/grains/grain_analysis.h"
 #include "core/result_line.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/support/synthetic_rice.h"
@@ -50,7 +50,7 @@ class ReportOutputTest : public ::testing::Test {
     const Measurement measured = MeasurePicture(canvas, kPicks);
     EXPECT_TRUE(measured.count);
     counts.push_back(measured.count.value_or(core::ChalkCount{}));
-    return platform::qt::FromGbk(core::ResultLine(counts.back()));
+    return interface_text::FromGbk(core::ResultLine(counts.back()));
   }
 
   QString Text(const QString& name) { return Squeezed(PdfText(dir.filePath(name))); }
@@ -123,7 +123,7 @@ TEST_F(ReportOutputTest, AnInputWhoseCountFailedGetsAReportSayingSoWithTheReason
   EXPECT_EQ(Run({"--report", ".", "black.bmp"}), 1);
   const QString text = Text("black.bmp.pdf");
   EXPECT_TRUE(text.contains(QStringLiteral("未统计："))) << text.toStdString();
-  EXPECT_TRUE(text.contains(Squeezed(platform::qt::FromGbk(ui::texts::kMsgNoGrain))));
+  EXPECT_TRUE(text.contains(Squeezed(interface_text::FromGbk(ui::texts::kMsgNoGrain))));
   EXPECT_FALSE(text.contains(QStringLiteral("米粒共")));
   // Without picks: Open picture's white chalk colour, compared with 159.
   EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 
 // True when `text` holds a Han character or CJK punctuation (full-width forms included).
 inline bool HoldsChinese(const QString& text) {
@@ -18,4 +18,4 @@ inline bool HoldsChinese(const QString& text) {
   return false;
 }
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tessivar::platform::qt::translation_testing {
+namespace tessivar::interface_text::translation_testing {
 
 struct TextConstant {
   std::string name;
@@ -24,4 +24,4 @@ std::vector<std::string> TextHeaders();
 // A constant's text: the report's headers hold UTF-8, the window's GBK.
 QString DecodedText(const std::string& header, const std::string& bytes);
 
-}  // namespace tessivar::platform::qt::translation_testing
+}  // namespace tessivar::interface_text::translation_testing

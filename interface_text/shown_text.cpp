@@ -1,10 +1,10 @@
-#include "platform/qt/shown_text.h"
+#include "interface_text/shown_text.h"
 
 #include <QCoreApplication>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 
 QString Shown(const QString& text) {
   return QCoreApplication::translate(kTextContext, text.toUtf8().constData());
@@ -14,4 +14,4 @@ QString ShownFromGbk(std::string_view gbk) {
   return Shown(FromGbk(gbk));
 }
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 
 // The one context of the program's texts in its catalogs.
 inline constexpr char kTextContext[] = "Tessivar";
@@ -17,4 +17,4 @@ QString Shown(const QString& text);
 // GBK bytes, decoded, in the interface language.
 QString ShownFromGbk(std::string_view gbk);
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -1,8 +1,8 @@
-#include "platform/qt/interface_language.h"
+#include "interface_text/interface_language.h"
 
 #include <array>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 constexpr std::array kLocaleVariables = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
@@ -48,4 +48,4 @@ LanguageChoice ChooseLanguage(const QStringList& arguments,
   return choice;
 }
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

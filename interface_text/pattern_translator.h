@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 
 class PatternTranslator : public QTranslator {
  public:
@@ -48,4 +48,4 @@ class PatternTranslator : public QTranslator {
   QList<Piece> pieces_;
 };
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

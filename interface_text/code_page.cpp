@@ -1,10 +1,10 @@
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 QByteArrayView View(std::string_view bytes) {
@@ -46,4 +46,4 @@ std::optional<QString> PathFromFileBytes(std::string_view bytes) {
   return path;
 }
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -1,4 +1,4 @@
-#include "tests/platform/translation_support.h"
+#include "tests/interface_text/translation_support.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,9 +6,9 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 
-namespace tessivar::platform::qt::translation_testing {
+namespace tessivar::interface_text::translation_testing {
 namespace {
 
 int HexValue(char c) {
@@ -85,8 +85,8 @@ std::vector<std::string> TextHeaders() {
 }
 
 QString DecodedText(const std::string& header, const std::string& bytes) {
-  if (header.find("/report/") == std::string::npos) return platform::qt::FromGbk(bytes);
+  if (header.find("/report/") == std::string::npos) return interface_text::FromGbk(bytes);
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-}  // namespace tessivar::platform::qt::translation_testing
+}  // namespace tessivar::interface_text::translation_testing

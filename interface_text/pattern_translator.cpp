@@ -1,13 +1,13 @@
-#include "platform/qt/pattern_translator.h"
+#include "interface_text/pattern_translator.h"
 
 #include <QFile>
 #include <QStringView>
 #include <QXmlStreamReader>
 #include <algorithm>
 
-#include "platform/qt/chinese_text.h"
+#include "interface_text/chinese_text.h"
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 struct CatalogEntry {
@@ -178,4 +178,4 @@ bool PatternTranslator::isEmpty() const {
   return QTranslator::isEmpty() && patterns_.isEmpty();
 }
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

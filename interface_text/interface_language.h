@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 
 enum class Language { kChinese, kEnglish };
 
@@ -29,4 +29,4 @@ struct LanguageChoice {
 // "--lang=NAME", else the environment's.
 LanguageChoice ChooseLanguage(const QStringList& arguments, const QProcessEnvironment& environment);
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -1,10 +1,10 @@
-#include "platform/qt/interface_translation.h"
+#include "interface_text/interface_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 QString CatalogName(Language language) {
@@ -45,4 +45,4 @@ void InterfaceTranslation::DropQtCatalog() {
   qtLoaded_ = false;
 }
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -9,16 +9,16 @@
 #include <QXmlStreamReader>
 
 #include "core/result_line.h"
-#include "platform/qt/chinese_text.h"
-#include "platform/qt/code_page.h"
-#include "platform/qt/interface_language.h"
-#include "platform/qt/interface_translation.h"
-#include "platform/qt/shown_text.h"
-#include "tests/platform/translation_support.h"
+#include "interface_text/chinese_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/interface_language.h"
+#include "interface_text/interface_translation.h"
+#include "interface_text/shown_text.h"
+#include "tests/interface_text/translation_support.h"
 #include "ui/texts.h"
 #include "ui/view_texts.h"
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 using translation_testing::ReadTextConstants;
@@ -115,7 +115,7 @@ TEST(TranslationCoverage, EveryWindowTextHasAnEnglishEntry) {
       const QString source = translation_testing::DecodedText(header, constant.bytes);
       const QString shown = english.translate(kTextContext, source.toUtf8().constData());
       EXPECT_FALSE(shown.isEmpty()) << "no English entry for \"" << source.toStdString() << '"';
-      EXPECT_FALSE(HoldsChinese(shown)) << shown.toStdString();
+      EXPECT_FALSE(interface_text::HoldsChinese(shown)) << shown.toStdString();
     }
   }
 }
@@ -156,12 +156,13 @@ TEST(TranslationCoverage, ComposedWindowTextsShowInEnglish) {
            "17" + std::string(ui::texts::kSampleRate) + "43.590%",
        QStringLiteral("Grains 39, chalky 17, rate 43.590%")},
       {"known words in a path of a message no catalog knows stay",
-       ToGbk(QStringLiteral("Cannot load the picture \"/data/垩白度 1/保存.bmp\": it cannot be "
-                            "decoded.")),
+       interface_text::ToGbk(
+           QStringLiteral("Cannot load the picture \"/data/垩白度 1/保存.bmp\": it cannot be "
+                          "decoded.")),
        QStringLiteral(
            "Cannot load the picture \"/data/垩白度 1/保存.bmp\": it cannot be decoded.")},
       {"a known word beside an unknown one is not half translated",
-       std::string(ui::texts::kButtonSave) + " 12 " + ToGbk(QStringLiteral("样品")),
+       std::string(ui::texts::kButtonSave) + " 12 " + interface_text::ToGbk(QStringLiteral("样品")),
        QStringLiteral("保存 12 样品")},
       {"a number is data", "12345", QStringLiteral("12345")},
       {"a path alone is data", path, QStringLiteral("/data/样品.bmp")},
@@ -233,4 +234,4 @@ TEST(TranslationCatalogs, AreTidy) {
 }
 
 }  // namespace
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -1,10 +1,10 @@
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 
 #include <gtest/gtest.h>
 
 #include "ui/texts.h"
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 namespace {
 
 TEST(CodePage, GbkTextsDecodeToTheirChinese) {
@@ -30,4 +30,4 @@ TEST(CodePage, InvalidFileBytesAreRefused) {
 }
 
 }  // namespace
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

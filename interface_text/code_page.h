@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 
 // GBK bytes as Unicode, for showing them.
 QString FromGbk(std::string_view bytes);
@@ -29,4 +29,4 @@ std::string PathToFileBytes(const QString& path);
 // GB18030.
 std::optional<QString> PathFromFileBytes(std::string_view bytes);
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text

@@ -6,10 +6,10 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "platform/qt/interface_language.h"
-#include "platform/qt/pattern_translator.h"
+#include "interface_text/interface_language.h"
+#include "interface_text/pattern_translator.h"
 
-namespace tessivar::platform::qt {
+namespace tessivar::interface_text {
 
 class InterfaceTranslation {
  public:
@@ -38,4 +38,4 @@ class InterfaceTranslation {
   bool qtLoaded_ = false;
 };
 
-}  // namespace tessivar::platform::qt
+}  // namespace tessivar::interface_text
