@@ -17,9 +17,9 @@ add_library(tessivar_measure STATIC
   ${_measure}/measure_input.cpp
   ${_measure}/measure_report.cpp
   ${_measure}/measure_sequence.cpp
-  ${_measure}/output_clashes.cpp
   ${_measure}/memory_budget.cpp
   ${_measure}/name_splitter.cpp
+  ${_measure}/output_clashes.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp
   ${_measure}/sample_text.cpp
