@@ -8,6 +8,14 @@
         <translation>请运行“tessivar-measure --help”查看用法。</translation>
     </message>
     <message>
+        <source>Usage: tessivar [--lang zh|en] [FILE]</source>
+        <translation>用法：tessivar [--lang zh|en] [文件]</translation>
+    </message>
+    <message>
+        <source>one FILE at most, not %1</source>
+        <translation>最多一个文件，而不是 %1 个</translation>
+    </message>
+    <message>
         <source>--annotate: cannot create the folder &quot;%1&quot;</source>
         <translation>--annotate：不能创建文件夹“%1”</translation>
     </message>

@@ -17,6 +17,7 @@ add_library(tessivar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/scaled_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/swatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_command_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zoom_bar.cpp
   ${PROJECT_SOURCE_DIR}/resources/tessivar.qrc)
 set_target_properties(tessivar_window PROPERTIES AUTOMOC ON AUTORCC ON)

@@ -16,6 +16,7 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/interface_text/translation_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_command_line_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp)
