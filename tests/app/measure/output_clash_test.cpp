@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,7 +39,7 @@ class OutputClashTest : public ::testing::Test {
     QFile list(dir_.filePath(QStringLiteral("list.txt")));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("a.bmp\n");
-    ASSERT_TRUE(dir_.path().size() > 0 && QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
   }
 
   std::string Bytes(const char* name) const {
