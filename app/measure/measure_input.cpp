@@ -49,9 +49,8 @@ QString NotSavedReason(file::WriteOutcome outcome, const QString& target) {
 // What Save would write right after Start statistics; empty, or why it was not written.
 QString SaveAnalysis(const QString& picture, const Measurement& measurement,
                      const std::string& resultLine) {
-  const std::string bytes = NameBytes(picture);
-  const std::string targetBytes = file::SavePathFor(bytes, file::FileExtension(bytes));
-  const QString target = NameFromBytes(targetBytes);
+  const QString target = AnalysisFilePath(picture);
+  const std::string targetBytes = NameBytes(target);
   const QString absolute = AbsoluteName(picture);
   if (!QtCanOpenByName(absolute)) {
     return QStringLiteral(
@@ -123,8 +122,7 @@ QString WriteReport(const InputResult& result, const Replay& replay, const Measu
   if (!isPicture) {
     source.analysisFile = result.input;
   } else if (options.saveAnalysis && result.error.isEmpty()) {
-    const std::string bytes = NameBytes(result.input);
-    source.analysisFile = NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
+    source.analysisFile = AnalysisFilePath(result.input);
   }
   return WriteInputReport(result, source, options.paper,
                           ReportPath(*options.reportDir, result.input));
@@ -143,7 +141,6 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   }
   // The canvas at the count is worth seeing also when the input failed there.
   if (options.annotateDir) {
-    const UninterruptedSection section;
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
     if (result.error.isEmpty()) result.error = error;
@@ -166,6 +163,11 @@ QString GrainAnnotationPath(const QString& dir, const QString& input) {
   QString path = AnnotationPath(dir, input);
   path.chop(QStringLiteral(".png").size());
   return path + QStringLiteral(".grains.png");
+}
+
+QString AnalysisFilePath(const QString& picture) {
+  const std::string bytes = NameBytes(picture);
+  return NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
