@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick python3
   python3-numpy python3-opencv
   poppler-utils
+  desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -164,6 +164,9 @@ TEST_F(GrainToolTest, OptionsMoveTheLinesBetweenSpecksGrainsAndClusters) {
   // Without a resolution the mm fields and the dpi are empty.
   const Case cases[] = {
       {{}, "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
+      // The chalky grain's share is 5 %: chalky from 4 % (not 400 %), not from 6 %.
+      {{"--chalky-share", "4"},
+       "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
       {{"--chalky-share", "6"}, "3,0,0.000,,0.000,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
       // The cluster of 200 is a grain under 2.5 x 100; the mean length is (3 x 10 + 20) / 4.
       {{"--cluster-factor", "2.5"},
@@ -275,6 +278,13 @@ TEST_F(GrainToolTest, InputsComeFromAListFileOrStandardInputAfterTheCommandLine)
   const ToolRun fromStdin = RunTool({a, "--inputs-from", "-"}, (b + "\n" + a + "\n").toUtf8());
   EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
   EXPECT_EQ(inputsOf(fromStdin.out), want);
+  // As `find -print0` writes it: NUL-separated, so a name may hold a line feed (and the
+  // CSV quotes it).
+  const QString c = Write(SixObjects(), QStringLiteral("c\nd.bmp"));
+  const ToolRun nul = RunTool({"--inputs-from", "-"}, (c + QChar(0) + b + QChar(0)).toUtf8());
+  EXPECT_EQ(nul.exitCode, 0) << nul.err;
+  EXPECT_EQ(inputsOf(nul.out),
+            (std::vector<std::string>{'"' + c.toStdString() + '"', b.toStdString()}));
 }
 
 // The analysis file's path redraws other outlines than the picture's path, and the
