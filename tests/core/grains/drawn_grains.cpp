@@ -86,6 +86,16 @@ GrainShape PushedAgainst(const GrainShape& fixed, GrainShape moving, double angl
   return moving;
 }
 
+GrainShape At(double cx, double cy, double angle, double halfLength, double halfWidth, double bend,
+              double kept) {
+  return {cx, cy, halfLength, halfWidth, angle, bend, kept};
+}
+
+GrainShape Against(const GrainShape& first, double turn, double toward, double depth, double kept) {
+  return PushedAgainst(first, At(0, 0, first.angle + turn, 40, 14, 0, kept), first.angle + toward,
+                       depth);
+}
+
 ReferenceGrain ReferenceOf(const GrainShape& grain) {
   const DrawnMask alone = DrawGrains(std::span(&grain, 1));
   return {

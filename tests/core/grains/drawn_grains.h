@@ -28,6 +28,16 @@ tessivar::testing::GrainShape PushedAgainst(const tessivar::testing::GrainShape&
                                             tessivar::testing::GrainShape moving, double angle,
                                             double depth);
 
+// A grain at (cx, cy) whose axis lies `angle` (radians) from the x axis; 80 x 28 pixels
+// unless told, a long grain at 300 dpi.
+tessivar::testing::GrainShape At(double cx, double cy, double angle, double halfLength = 40,
+                                 double halfWidth = 14, double bend = 0, double kept = 1);
+
+// A grain turned `turn` from `first`, slid against it from the direction `toward` (from
+// first's axis, radians) and pushed `depth` pixels into it.
+tessivar::testing::GrainShape Against(const tessivar::testing::GrainShape& first, double turn,
+                                      double toward, double depth = 1.0, double kept = 1.0);
+
 // One grain drawn alone: its pixel count, and its width as drawn.
 ReferenceGrain ReferenceOf(const tessivar::testing::GrainShape& grain);
 

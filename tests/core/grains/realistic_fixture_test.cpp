@@ -105,12 +105,6 @@ Scan LabScan(std::vector<DrawnGrain>& grains) {
   return scan;
 }
 
-GrainOptions Unsplit() {
-  GrainOptions options;
-  options.splitTouching = SplitTouching::kNo;
-  return options;
-}
-
 TEST(RealisticFixtureTest, OnlyTheWholeGrainsMakeTheSampleFigures) {
   std::vector<DrawnGrain> grains;
   const Scan scan = LabScan(grains);

@@ -20,14 +20,6 @@ constexpr std::int32_t kWidth = 900;
 constexpr std::int32_t kHeight = 420;
 constexpr double kQuarter = std::numbers::pi / 2;
 
-GrainShape At(double cx, double cy, double angle, double halfLength = 40) {
-  return {cx, cy, halfLength, 14, angle, 0, 1};
-}
-
-GrainShape Against(const GrainShape& first, double turn, double toward) {
-  return PushedAgainst(first, At(0, 0, first.angle + turn), first.angle + toward, 1.0);
-}
-
 // A chalky core inside a grain: its middle third of the length and half the width.
 GrainShape CoreOf(const GrainShape& grain) {
   GrainShape core = grain;
@@ -71,12 +63,6 @@ Picture LabPicture() {
   picture.Draw(At(5, 200, 1.4));  // cut by the left edge
   for (std::int32_t k = 0; k < 4; ++k) picture.canvas.Set(800 + k % 2, 380 + k / 2, 0x00808080u);
   return picture;
-}
-
-GrainOptions Unsplit() {
-  GrainOptions options;
-  options.splitTouching = SplitTouching::kNo;
-  return options;
 }
 
 TEST(SplitStageTest, EachGrainOfAPairIsAGrainOfItsOwn) {

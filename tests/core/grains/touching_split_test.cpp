@@ -169,19 +169,6 @@ TEST(CoreWatershedTest, APixelOnTheLineGoesToThePartThatReachedItFirst) {
 // The usual grain of the cases below: 80 x 28 pixels, as a long grain at 300 dpi.
 const GrainShape kUsual{0, 0, 40, 14, 0, 0, 1};
 
-GrainShape At(double cx, double cy, double angle, double halfLength = 40, double halfWidth = 14,
-              double bend = 0, double kept = 1) {
-  return {cx, cy, halfLength, halfWidth, angle, bend, kept};
-}
-
-// A grain turned `turn` from `first`, slid against it from the direction `toward` (from
-// first's axis, radians) and pushed a pixel into it.
-GrainShape Against(const GrainShape& first, double turn, double toward, double depth = 1.0,
-                   double kept = 1.0) {
-  GrainShape second = At(0, 0, first.angle + turn, 40, 14, 0, kept);
-  return PushedAgainst(first, second, first.angle + toward, depth);
-}
-
 constexpr double kQuarter = std::numbers::pi / 2;
 
 struct SplitCase {
