@@ -25,7 +25,10 @@ void RenumberLabels(std::span<std::uint32_t> labels, std::int32_t width,
       const std::uint32_t* parts =
           object.parts->part.data() + static_cast<std::size_t>(y - box.top) * boxWidth;
       for (std::size_t x = 0; x < boxWidth; ++x) {
-        if (row[x] == old) row[x] = object.partNumbers[parts[x] - 1];
+        if (row[x] != old) continue;
+        // Every pixel of a split object lies in one of its parts.
+        assert(parts[x] != 0);
+        row[x] = object.partNumbers[parts[x] - 1];
       }
     }
   }
