@@ -220,6 +220,10 @@
         <translation>垩白占米粒面积达到 P % 即为垩白粒（1）。</translation>
     </message>
     <message>
+        <source>Leave touching grains as one object (a grain or a cluster).</source>
+        <translation>粘连的米粒不再分开，仍作一个对象（米粒或粘连）。</translation>
+    </message>
+    <message>
         <source>Resolution for lengths in mm, over the picture&apos;s own.</source>
         <translation>以毫米计长度所用的分辨率，优先于图片自带的分辨率。</translation>
     </message>

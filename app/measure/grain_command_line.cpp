@@ -20,6 +20,8 @@ const QCommandLineOption kMinGrainArea(QStringLiteral("min-grain-area"),
                                        "Objects under N pixels are specks (0).", "N");
 const QCommandLineOption kChalkyShare(QStringLiteral("chalky-share"),
                                       "A grain is chalky from P % chalk of its area (1).", "P");
+const QCommandLineOption kNoSplit(QStringLiteral("no-split"),
+                                  "Leave touching grains as one object (a grain or a cluster).");
 const QCommandLineOption kDpi(QStringLiteral("dpi"),
                               "Resolution for lengths in mm, over the picture's own.", "D");
 
@@ -70,13 +72,15 @@ QString ReadAnalysisOptions(const QCommandLineParser& parser, core::GrainOptions
     if (!value) return error;
     grain.dotsPerInch = *value;
   }
+  if (parser.isSet(kNoSplit)) grain.splitTouching = core::SplitTouching::kNo;
   return {};
 }
 
 }  // namespace
 
 QList<QCommandLineOption> GrainCommandLineOptions() {
-  return {kGrains, kInputsFrom, kSpeckFactor, kClusterFactor, kMinGrainArea, kChalkyShare, kDpi};
+  return {kGrains,       kInputsFrom,  kSpeckFactor, kClusterFactor,
+          kMinGrainArea, kChalkyShare, kNoSplit,     kDpi};
 }
 
 QString ReadGrainCommandLine(const QCommandLineParser& parser, GrainCommandLine& line) {

@@ -21,6 +21,7 @@ core::SampleFigures DistinctSampleFigures() {
   figures.clusters = 1;
   figures.clusterGrains = 2;
   figures.referenceArea = 1900;
+  figures.splitGrains = 4;
   return figures;
 }
 

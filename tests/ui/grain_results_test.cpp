@@ -219,17 +219,18 @@ TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
   dialog.OnCommand(kExportGrainsCommand);
   const std::string written = ReadBytes(scratch.Path("grains.csv"));
   // Each object as drawn: first pixel, area, chalk (2 of 30 pixels), the rectangles'
-  // extents, no mm without a resolution; chalky only for grains.
+  // extents, no mm without a resolution; chalky only for grains; no group, as the
+  // cluster's rectangle has no waist to split it at.
   std::string expected =
       "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
-      "width_mm\r\n";
+      "width_mm,group\r\n";
   const char* const rows[] = {
-      ",1,grain,1,1,30,0,0.000,0,6.000,5.000,,\r\n",
-      ",2,grain,10,1,30,2,6.667,1,6.000,5.000,,\r\n",
-      ",3,grain,20,1,30,0,0.000,0,6.000,5.000,,\r\n",
-      ",4,edge,39,1,3,0,0.000,,3.000,1.000,,\r\n",
-      ",5,cluster,28,4,70,0,0.000,,10.000,7.000,,\r\n",
-      ",6,speck,2,9,1,0,0.000,,1.000,1.000,,\r\n",
+      ",1,grain,1,1,30,0,0.000,0,6.000,5.000,,,\r\n",
+      ",2,grain,10,1,30,2,6.667,1,6.000,5.000,,,\r\n",
+      ",3,grain,20,1,30,0,0.000,0,6.000,5.000,,,\r\n",
+      ",4,edge,39,1,3,0,0.000,,3.000,1.000,,,\r\n",
+      ",5,cluster,28,4,70,0,0.000,,10.000,7.000,,,\r\n",
+      ",6,speck,2,9,1,0,0.000,,1.000,1.000,,,\r\n",
   };
   for (const char* row : rows) {
     expected += picturePath + row;

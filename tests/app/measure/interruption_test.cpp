@@ -31,7 +31,7 @@ namespace tessivar::measure {
 namespace {
 
 // The six columns of the result line, and the 17 of the grain analysis after them.
-constexpr std::size_t kColumns = 6 + 17;
+constexpr std::size_t kColumns = 6 + 18;
 
 using namespace std::chrono_literals;
 using testing::kOutputPipeBytes;

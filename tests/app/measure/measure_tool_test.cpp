@@ -87,7 +87,7 @@ std::string DegreeText(const core::ChalkCount& count, int width) {
 }
 
 // The six columns of the result line, and the 17 of the sample's grain figures.
-constexpr std::size_t kColumns = 6 + 17;
+constexpr std::size_t kColumns = 6 + 18;
 
 class MeasureToolTest : public ::testing::Test {
  protected:

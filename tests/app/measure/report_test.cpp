@@ -15,8 +15,8 @@ TEST(Report, CsvRowsCarryCountsOrTheReason) {
   measured.picture = QStringLiteral("/lab/批次,1.bmp");
   measured.count = core::ChalkCount{12345, 678};
   measured.resultLine = core::ResultLine(*measured.count);
-  // Without grain figures the 17 sample fields are empty: 17 commas after the error.
-  const std::string noFigures(17, ',');
+  // Without grain figures the 18 sample fields are empty: 18 commas after the error.
+  const std::string noFigures(18, ',');
   EXPECT_EQ(CsvRow(measured),
             "\"批次,1.bmp\",\"/lab/批次,1.bmp\",12345,678,5.492," + noFigures + "\r\n");
 
@@ -32,7 +32,7 @@ TEST(Report, CsvRowsCarryCountsOrTheReason) {
             "input,picture,grain_pixels,chalk_pixels,chalk_degree,error,grains,chalky_grains,"
             "chalky_grain_rate,chalk_size,chalkiness_degree,area_chalkiness,mean_length,"
             "mean_width,mean_length_width_ratio,mean_length_mm,mean_width_mm,dpi,edge_objects,"
-            "specks,clusters,cluster_grains,reference_area\r\n");
+            "specks,clusters,cluster_grains,reference_area,split_grains\r\n");
 }
 
 TEST(Report, TextLinesShowTheResultLineInUtf8) {
@@ -72,13 +72,13 @@ TEST(Report, MeasuredRowsCarryTheSampleFiguresWithThreeDecimals) {
   measured.grains = ReportOf(EightGrains());
   EXPECT_EQ(CsvRow(measured),
             "a.bmp,/lab/a.bmp,1000,50,5.000,,8,2,25.000,12.346,3.086,2.500,80.000,30.000,2.667,"
-            "6.773,2.540,300.000,3,14,1,2,1900\r\n");
+            "6.773,2.540,300.000,3,14,1,2,1900,4\r\n");
 
   // No grain: counts of zero, every ratio and mean empty.
   core::SampleFigures none;
   none.edgeObjects = 2;
   measured.grains = ReportOf(none);
-  EXPECT_EQ(CsvRow(measured), "a.bmp,/lab/a.bmp,1000,50,5.000,,0,0,,,,,,,,,,,2,0,0,0,0\r\n");
+  EXPECT_EQ(CsvRow(measured), "a.bmp,/lab/a.bmp,1000,50,5.000,,0,0,,,,,,,,,,,2,0,0,0,0,0\r\n");
 }
 
 TEST(Report, TextReportsAddALineOfGrainFiguresInChinese) {

@@ -175,8 +175,9 @@ PictureCanvas RandomPicture(std::int32_t width, std::int32_t height, std::uint64
 
 void ExpectSameAsFloodFill(const PictureCanvas& canvas, const BackgroundSetting& background,
                            std::int32_t tolerance, const ChalkSetting& chalk) {
+  // The labelling alone: a split would part objects the flood fill keeps whole.
   const std::optional<GrainAnalysis> analysis =
-      AnalyzeGrains(ViewOf(canvas), background, tolerance, chalk);
+      AnalyzeGrains(ViewOf(canvas), background, tolerance, chalk, Unsplit());
   ASSERT_TRUE(analysis);
   const ReferenceLabelling reference = FloodFill(canvas, background, tolerance, chalk);
   ASSERT_EQ(analysis->objects.size(), reference.objects.size());
