@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "report/escaped_name.h"
 #include "report/first_page.h"
 #include "report/grain_table.h"
 #include "report/page_frame.h"
@@ -22,9 +23,13 @@ bool LengthsInMm(const core::GrainAnalysis& analysis) {
                      [](const core::GrainObject& object) { return object.lengthMm.has_value(); });
 }
 
+QString ShownFileName(const ReportContent& content) {
+  return EscapedName(QFileInfo(content.pictureName).fileName());
+}
+
 QString FooterCaption(const ReportContent& content) {
   return content.programName + ' ' + content.programVersion + QStringLiteral(" · ") +
-         QFileInfo(content.pictureName).fileName();
+         ShownFileName(content);
 }
 
 bool HasPicturePage(const ReportContent& content, const QSizeF& bodyMm) {
@@ -54,14 +59,14 @@ bool RenderReport(const ReportContent& content, QPagedPaintDevice& device) {
   const QSizeF bodyMm = body.size() / frame.Mm();
   const int pages = ReportPageCount(content, bodyMm);
   const QString caption = FooterCaption(content);
-  const QString name = QFileInfo(content.pictureName).fileName();
   DrawFirstPage(painter, body, frame.Mm(), content);
   frame.DrawFooter(1, pages, caption);
   int page = 1;
   if (HasPicturePage(content, bodyMm)) {
     if (!frame.NextPage()) return false;
     DrawPicturePage(painter, body, frame.Mm(),
-                    texts::Q(texts::kNumberedPicture) + QStringLiteral(" · ") + name, content);
+                    texts::Q(texts::kNumberedPicture) + QStringLiteral(" · ") + ShownFileName(content),
+                    content);
     frame.DrawFooter(++page, pages, caption);
   }
   if (HasTable(content)) {
@@ -71,9 +76,10 @@ bool RenderReport(const ReportContent& content, QPagedPaintDevice& device) {
     for (std::size_t first = 0; first < objects.size(); first += rows) {
       if (!frame.NextPage()) return false;
       ++page;
-      DrawGrainTablePage(painter, body, frame.Mm(),
-                         texts::Q(texts::kGrainTable) + QStringLiteral(" · ") + name,
-                         objects.subspan(first, std::min(rows, objects.size() - first)), inMm);
+      DrawGrainTablePage(
+          painter, body, frame.Mm(),
+          texts::Q(texts::kGrainTable) + QStringLiteral(" · ") + ShownFileName(content),
+          objects.subspan(first, std::min(rows, objects.size() - first)), inMm);
       frame.DrawFooter(page, pages, caption);
     }
   }

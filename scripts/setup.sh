@@ -11,7 +11,9 @@ packages=(
   fonts-arphic-uming
   libxlsxwriter-dev
   xvfb xauth xdotool xclip x11-utils imagemagick python3
+  python3-numpy python3-opencv
   poppler-utils python3-openpyxl
+  desktop-file-utils appstream lintian
 )
 
 missing=()

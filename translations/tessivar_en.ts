@@ -752,6 +752,10 @@
         <translation>Reference area (pixels)</translation>
     </message>
     <message>
+        <source>由粘连对象分开得到的米粒数</source>
+        <translation>Grains that touching objects were split into</translation>
+    </message>
+    <message>
         <source>样品编号</source>
         <translation>Sample ID</translation>
     </message>
@@ -822,6 +826,10 @@
     <message>
         <source>粒宽（毫米），分辨率已知时</source>
         <translation>Width (mm), where the resolution is known</translation>
+    </message>
+    <message>
+        <source>分开的粘连对象的编号，其各部分相同；未分开的对象为空</source>
+        <translation>The split object the part comes from, the same for all its parts; empty for objects never split</translation>
     </message>
     <message>
         <source>阈值</source>

@@ -47,6 +47,7 @@ constexpr std::array kSampleMeanings = {
     Meaning{"clusters", texts::kClusters},
     Meaning{"cluster_grains", texts::kClusterGrains},
     Meaning{"reference_area", texts::kReferenceArea},
+    Meaning{"split_grains", texts::kSplitGrains},
     Meaning{"sample_id", texts::kSampleId},
     Meaning{"variety", texts::kVariety},
     Meaning{"lot", texts::kLot},
@@ -68,6 +69,7 @@ constexpr std::array kGrainMeanings = {
     Meaning{"width", texts::kWidth},
     Meaning{"length_mm", texts::kLengthMm},
     Meaning{"width_mm", texts::kWidthMm},
+    Meaning{"group", texts::kGroup},
 };
 
 template <std::size_t N>

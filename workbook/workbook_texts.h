@@ -61,6 +61,7 @@ inline constexpr std::string_view kSpecks = "未计入的碎屑数";
 inline constexpr std::string_view kClusters = "未计入的粘连数";
 inline constexpr std::string_view kClusterGrains = "粘连的估计粒数之和";
 inline constexpr std::string_view kReferenceArea = "参考面积（像素）";
+inline constexpr std::string_view kSplitGrains = "由粘连对象分开得到的米粒数";
 inline constexpr std::string_view kSampleId = "样品编号";
 inline constexpr std::string_view kVariety = "品种";
 inline constexpr std::string_view kLot = "批次";
@@ -81,5 +82,6 @@ inline constexpr std::string_view kLength = "粒长（像素）";
 inline constexpr std::string_view kWidth = "粒宽（像素）";
 inline constexpr std::string_view kLengthMm = "粒长（毫米），分辨率已知时";
 inline constexpr std::string_view kWidthMm = "粒宽（毫米），分辨率已知时";
+inline constexpr std::string_view kGroup = "分开的粘连对象的编号，其各部分相同；未分开的对象为空";
 
 }  // namespace tessivar::workbook::texts

@@ -2,12 +2,11 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "app/measure/byte_names.h"
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
-#include "app/measure/measure_report.h"
+#include "app/measure/output_clashes.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
 #include "ui/texts.h"
@@ -100,20 +99,6 @@ bool ReadColor(const QCommandLineParser& parser, const QCommandLineOption& optio
   return color.has_value();
 }
 
-// Two inputs with the same file name would write the same annotation or report.
-QString DuplicateOutput(const QStringList& inputs, const QString& dir, const QString& option,
-                        QString (*pathOf)(const QString&, const QString&)) {
-  QSet<QString> seen;
-  for (const QString& input : inputs) {
-    const QString path = pathOf(dir, input);
-    if (seen.contains(path)) {
-      return QStringLiteral("--%1: two inputs would both write \"%2\"").arg(option, path);
-    }
-    seen.insert(path);
-  }
-  return {};
-}
-
 QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   const QString paper = parser.value(kPaper).toLower();
   if (paper != "a4" && paper != "letter") return "--paper is a4 or letter, not \"" + paper + "\"";
@@ -180,20 +165,16 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     line.inputs += *listed.inputs;
   }
   if (line.inputs.isEmpty()) return QStringLiteral("no INPUT given");
-  if (line.options.annotateDir) {
-    error = DuplicateOutput(line.inputs, *line.options.annotateDir, QStringLiteral("annotate"),
-                            AnnotationPath);
-    if (!error.isEmpty()) return error;
-  }
   error = ReadReportOptions(parser, line);
   if (!error.isEmpty()) return error;
-  error = ReadSampleInfo(parser, line);
+  const bool listFile = grains.inputsFrom && *grains.inputsFrom != QStringLiteral("-");
+  const std::optional<QString> sampleInfo =
+      parser.isSet(kSampleInfo) ? std::optional(parser.value(kSampleInfo)) : std::nullopt;
+  error = OutputClash(line.inputs, line.options,
+                      {line.grainsFile, line.reportSummary,
+                       listFile ? grains.inputsFrom : std::nullopt, line.workbookFile, sampleInfo});
   if (!error.isEmpty()) return error;
-  if (line.options.reportDir) {
-    return DuplicateOutput(line.inputs, *line.options.reportDir, QStringLiteral("report"),
-                           ReportPath);
-  }
-  return {};
+  return ReadSampleInfo(parser, line);
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
+#include "app/measure/writable_path.h"
 #include "core/grains/grain_csv.h"
 #include "file/replace_file.h"
 
 namespace tessivar::measure {
 
 GrainCsvFile::GrainCsvFile(QString path) : path_(std::move(path)), spool_(NameBytes(path_)) {
-  if (!CanReplace(NameBytes(path_))) {
+  if (!WritablePath(NameBytes(path_))) {
     error_ = QStringLiteral("--grains: cannot write \"%1\"").arg(path_);
     return;
   }

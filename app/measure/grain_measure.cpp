@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "annotation/grain_annotation.h"
-#include "app/measure/exit_guard.h"
 #include "app/measure/grain_annotation.h"
 
 namespace tessivar::measure {
@@ -46,10 +45,7 @@ GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSetting
     outcome.error = QStringLiteral("Not enough memory for the grain analysis.");
     return outcome;
   }
-  if (annotationPath) {
-    const UninterruptedSection section;
-    outcome.error = WriteGrainAnnotation(loaded, *analysis, *annotationPath);
-  }
+  if (annotationPath) outcome.error = WriteGrainAnnotation(loaded, *analysis, *annotationPath);
   // After the annotation's own image has gone, so the two are never held at once.
   if (options.reportPicture) {
     outcome.reportPicture =

@@ -21,6 +21,7 @@
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
 #include "app/measure/workbook_output.h"
+#include "app/measure/writable_path.h"
 #include "interface_text/interface_language.h"
 #include "interface_text/interface_translation.h"
 #include "interface_text/shown_text.h"
@@ -94,6 +95,11 @@ void NoteShortfall(int started, int wanted, const std::string& reason) {
 
 int Measure(const tessivar::measure::CommandLine& line) {
   using namespace tessivar::measure;
+  // Found now, as the grain file is, rather than once every input has been measured.
+  if (line.reportSummary && !WritablePath(NameBytes(*line.reportSummary))) {
+    return UsageError(
+        QStringLiteral("--report-summary: cannot write \"%1\"").arg(*line.reportSummary));
+  }
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
     return UsageError(QStringLiteral("--annotate: cannot create the folder \"%1\"")
                           .arg(*line.options.annotateDir));

@@ -52,9 +52,8 @@ QString NotSavedReason(file::WriteOutcome outcome, const QString& target) {
 QString SaveAnalysis(const QString& picture, const Measurement& measurement,
                      const std::string& resultLine,
                      const std::optional<file::SampleDetails>& details) {
-  const std::string bytes = NameBytes(picture);
-  const std::string targetBytes = file::SavePathFor(bytes, file::FileExtension(bytes));
-  const QString target = NameFromBytes(targetBytes);
+  const QString target = AnalysisFilePath(picture);
+  const std::string targetBytes = NameBytes(target);
   const QString absolute = AbsoluteName(picture);
   if (!QtCanOpenByName(absolute)) {
     return QStringLiteral(
@@ -74,10 +73,15 @@ QString SaveAnalysis(const QString& picture, const Measurement& measurement,
         .arg(record.picturePath.size())
         .arg(file::kMaxStringBytes);
   }
-  // A signal now waits until the temporary file is renamed or removed.
-  const UninterruptedSection section;
-  const file::WriteOutcome outcome = file::WriteAnalysisFile(targetBytes, record);
+  file::WriteOutcome outcome;
+  {
+    // A signal now waits until the temporary file is renamed or removed.
+    const UninterruptedSection section;
+    outcome = file::WriteAnalysisFile(targetBytes, record);
+  }
   if (outcome != file::WriteOutcome::kWritten) return NotSavedReason(outcome, target);
+  // Its own section: one is never opened inside another, where a signal between the two
+  // would have the guard wait for the outer one while the inner one waits for the guard.
   return details && !details->Empty() ? WriteDetailsBeside(targetBytes, *details) : QString();
 }
 
@@ -129,8 +133,7 @@ QString WriteReport(const InputResult& result, const Replay& replay, const Measu
   if (!isPicture) {
     source.analysisFile = result.input;
   } else if (options.saveAnalysis && result.error.isEmpty()) {
-    const std::string bytes = NameBytes(result.input);
-    source.analysisFile = NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
+    source.analysisFile = AnalysisFilePath(result.input);
   }
   return WriteInputReport(result, source, options.paper,
                           ReportPath(*options.reportDir, result.input));
@@ -149,7 +152,6 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   }
   // The canvas at the count is worth seeing also when the input failed there.
   if (options.annotateDir) {
-    const UninterruptedSection section;
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
     if (result.error.isEmpty()) result.error = error;
@@ -172,6 +174,11 @@ QString GrainAnnotationPath(const QString& dir, const QString& input) {
   QString path = AnnotationPath(dir, input);
   path.chop(QStringLiteral(".png").size());
   return path + QStringLiteral(".grains.png");
+}
+
+QString AnalysisFilePath(const QString& picture) {
+  const std::string bytes = NameBytes(picture);
+  return NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,

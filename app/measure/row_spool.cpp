@@ -11,15 +11,6 @@
 
 namespace tessivar::measure {
 
-bool CanReplace(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) {
-    return S_ISREG(info.st_mode) && ::access(path.c_str(), W_OK) == 0;
-  }
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return errno == ENOENT && ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
-}
-
 RowSpool::RowSpool(const std::string& target) {
   const std::string folder = std::filesystem::path(target).parent_path().string();
   fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);

@@ -8,10 +8,6 @@
 
 namespace tessivar::measure {
 
-// Whether the replacement could put a file at `path` (bytes): an existing regular file
-// it may write, or a folder it may create a file in.
-bool CanReplace(const std::string& path);
-
 class RowSpool {
  public:
   // In the folder of `target` (bytes) where its file system allows (the rows can be

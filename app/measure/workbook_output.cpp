@@ -7,6 +7,7 @@
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
 #include "app/measure/report.h"
+#include "app/measure/writable_path.h"
 #include "core/grains/grain_csv.h"
 #include "file/replace_file.h"
 #include "workbook/run_workbook.h"
@@ -28,7 +29,7 @@ WorkbookOutput::WorkbookOutput(QString path, file::DetailColumns details)
       details_(details),
       samples_(NameBytes(path_)),
       grains_(NameBytes(path_)) {
-  if (!CanReplace(NameBytes(path_))) {
+  if (!WritablePath(NameBytes(path_))) {
     error_ = QStringLiteral("--xlsx: cannot write \"%1\"").arg(path_);
     return;
   }

@@ -11,7 +11,7 @@ constexpr std::string_view kPresentHeader =
     "input,picture,grain_pixels,chalk_pixels,chalk_degree,error,grains,chalky_grains,"
     "chalky_grain_rate,chalk_size,chalkiness_degree,area_chalkiness,mean_length,mean_width,"
     "mean_length_width_ratio,mean_length_mm,mean_width_mm,dpi,edge_objects,specks,clusters,"
-    "cluster_grains,reference_area";
+    "cluster_grains,reference_area,split_grains";
 
 TEST(SampleCsv, HasTheDetailsColumnsOnlyWhenARunHasDetails) {
   EXPECT_EQ(SampleCsvHeader(DetailColumns::kNone), std::string(kPresentHeader) + "\r\n");
@@ -33,12 +33,12 @@ TEST(SampleCsv, WritesARowWithOrWithoutDetails) {
                    .figures = &figures,
                    .details = &details};
   const std::string counted =
-      "\"a,b.bmp\",\"/x/a,b.bmp\",300,5,1.667,,3,1,33.333,,,,,,,,,,0,0,0,0,100";
+      "\"a,b.bmp\",\"/x/a,b.bmp\",300,5,1.667,,3,1,33.333,,,,,,,,,,0,0,0,0,100,0";
   EXPECT_EQ(SampleCsvLine(row, DetailColumns::kNone), counted + "\r\n");
   EXPECT_EQ(SampleCsvLine(row, DetailColumns::kAtTheEnd),
             counted + ",\"S,1\",南粳,,\"李 \"\"四\"\"\",\"a\nb\"\r\n");
   const SampleCsvRow failed{.input = "c.bmp", .picture = "/x/c.bmp", .error = "it is \"gone\""};
-  const std::string empty = "c.bmp,/x/c.bmp,,,,\"it is \"\"gone\"\"\",,,,,,,,,,,,,,,,,";
+  const std::string empty = "c.bmp,/x/c.bmp,,,,\"it is \"\"gone\"\"\",,,,,,,,,,,,,,,,,,";
   EXPECT_EQ(SampleCsvLine(failed, DetailColumns::kNone), empty + "\r\n");
   EXPECT_EQ(SampleCsvLine(failed, DetailColumns::kAtTheEnd), empty + ",,,,,\r\n");
 }

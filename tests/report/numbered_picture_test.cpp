@@ -20,7 +20,7 @@ namespace {
 
 using testing::PdfText;
 using testing::PdfWord;
-using testing::PdfWords;
+using testing::PdfWordsOfPage;
 using testing::Squeezed;
 
 void Fill(core::PictureCanvas& canvas, int left, int top, int width, int height,
@@ -88,17 +88,16 @@ class NumberedPictureTest : public ::testing::Test {
 };
 
 // The words between the first word `after` and the first word `before` begins with.
-std::vector<PdfWord> Between(const std::vector<PdfWord>& words, const QString& after,
-                             const QString& before) {
+QList<PdfWord> Between(const QList<PdfWord>& words, const QString& after, const QString& before) {
   double top = 0;
   double bottom = 1e9;
   for (const PdfWord& word : words) {
-    if (top == 0 && word.text.startsWith(after)) top = word.box.bottom();
-    if (word.text.startsWith(before)) bottom = std::min(bottom, word.box.top());
+    if (top == 0 && word.text.startsWith(after)) top = word.Box().bottom();
+    if (word.text.startsWith(before)) bottom = std::min(bottom, word.Box().top());
   }
-  std::vector<PdfWord> found;
+  QList<PdfWord> found;
   for (const PdfWord& word : words) {
-    if (word.box.top() > top && word.box.bottom() < bottom) found.push_back(word);
+    if (word.Box().top() > top && word.Box().bottom() < bottom) found.push_back(word);
   }
   return found;
 }
@@ -106,7 +105,7 @@ std::vector<PdfWord> Between(const std::vector<PdfWord>& words, const QString& a
 // Every numbered object's number is there once, and each stands right of its object
 // (left of the one at the right border) and on its height, by one scale from the
 // picture to the page that holds for all of them.
-void ExpectNumbersBesideTheirObjects(const std::vector<PdfWord>& words,
+void ExpectNumbersBesideTheirObjects(const QList<PdfWord>& words,
                                      const core::GrainAnalysis& analysis) {
   std::map<QString, const PdfWord*> byText;
   for (const PdfWord& word : words) byText[word.text] = &word;
@@ -133,19 +132,19 @@ void ExpectNumbersBesideTheirObjects(const std::vector<PdfWord>& words,
   const auto middle = [](const core::ObjectBox& box) { return (box.top + box.bottom) / 2.0; };
   const Pair& first = inside.front();
   const Pair& last = inside.back();
-  const double scale = (last.word.box.center().y() - first.word.box.center().y()) /
+  const double scale = (last.word.Box().center().y() - first.word.Box().center().y()) /
                        (middle(last.object.box) - middle(first.object.box));
   ASSERT_GT(scale, 0);
-  const double offsetX = first.word.box.left() - scale * first.object.box.right;
-  const double offsetY = first.word.box.center().y() - scale * middle(first.object.box);
+  const double offsetX = first.word.Box().left() - scale * first.object.box.right;
+  const double offsetY = first.word.Box().center().y() - scale * middle(first.object.box);
   for (const Pair& pair : pairs) {
     SCOPED_TRACE(pair.word.text.toStdString());
     const core::ObjectBox& box = pair.object.box;
-    EXPECT_NEAR(pair.word.box.center().y(), offsetY + scale * middle(box), 2.0);
+    EXPECT_NEAR(pair.word.Box().center().y(), offsetY + scale * middle(box), 2.0);
     if (box.right == analysis.width) {
-      EXPECT_LT(pair.word.box.right(), offsetX + scale * box.left + 2.0);
+      EXPECT_LT(pair.word.Box().right(), offsetX + scale * box.left + 2.0);
     } else {
-      EXPECT_NEAR(pair.word.box.left(), offsetX + scale * box.right, 2.0);
+      EXPECT_NEAR(pair.word.Box().left(), offsetX + scale * box.right, 2.0);
     }
   }
 }
@@ -154,8 +153,8 @@ TEST_F(NumberedPictureTest, ASmallPictureIsNumberedOnTheFirstPage) {
   const Sample sample = GridSample(800, 500, 4, 3, 60, 24);
   const QString path = Render(ContentOf(sample), QStringLiteral("numbered-first-page"));
   EXPECT_EQ(testing::ReadPdfInfo(path).pages, 2);
-  const std::vector<PdfWord> picture =
-      Between(PdfWords(path, 1), QStringLiteral("背景颜色"), QStringLiteral("统计结果"));
+  const QList<PdfWord> picture =
+      Between(PdfWordsOfPage(path, 1), QStringLiteral("背景颜色"), QStringLiteral("统计结果"));
   ExpectNumbersBesideTheirObjects(picture, sample.analysis);
   const QString text = Squeezed(PdfText(path));
   EXPECT_FALSE(text.contains(QStringLiteral("编号图")));
@@ -171,7 +170,7 @@ TEST_F(NumberedPictureTest, ALargePictureGetsAPageOfItsOwnForItsNumbers) {
   const QString path = Render(content, QStringLiteral("numbered-picture-page"));
   // The first page, the numbered picture, and the table of 98 objects over two pages.
   EXPECT_EQ(testing::ReadPdfInfo(path).pages, 4);
-  const std::vector<PdfWord> first = PdfWords(path, 1);
+  const QList<PdfWord> first = PdfWordsOfPage(path, 1);
   for (const PdfWord& word : Between(first, QStringLiteral("背景颜色"), QStringLiteral("各对象"))) {
     bool number = false;
     word.text.toInt(&number);
@@ -182,7 +181,7 @@ TEST_F(NumberedPictureTest, ALargePictureGetsAPageOfItsOwnForItsNumbers) {
   EXPECT_TRUE(text.contains(QStringLiteral("编号图·") + QFileInfo(content.pictureName).fileName()));
   EXPECT_TRUE(text.contains(QStringLiteral("垩白粒≥5%")));
   ExpectNumbersBesideTheirObjects(
-      Between(PdfWords(path, 2), QStringLiteral("编号图"), QStringLiteral("垩白粒")),
+      Between(PdfWordsOfPage(path, 2), QStringLiteral("编号图"), QStringLiteral("垩白粒")),
       sample.analysis);
 }
 
@@ -204,8 +203,8 @@ TEST_F(NumberedPictureTest, TheEnglishFirstPageAndSummaryReadPlainly) {
   const QString table = PdfText(path);
   // The column names whole, over two or three lines, never cut.
   EXPECT_FALSE(table.contains(QChar(0x2026))) << table.toStdString();
-  for (const char* name : {"Grain", "Chalk", "pixels", "Chalky", "grain rate", "Area chalk",
-                           "degree", "length/"}) {
+  for (const char* name :
+       {"Grain", "Chalk", "pixels", "Chalky", "grain rate", "Area chalk", "degree", "length/"}) {
     EXPECT_TRUE(table.contains(QString::fromUtf8(name))) << name << "\n" << table.toStdString();
   }
 }

@@ -28,18 +28,32 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(Run(TESSIVAR_PDFTOTEXT, {"-layout", "-enc", "UTF-8", path, "-"}));
 }
 
-std::vector<PdfWord> PdfWords(const QString& path, int page) {
-  const QString html = QString::fromUtf8(
-      Run(TESSIVAR_PDFTOTEXT, {"-bbox", "-enc", "UTF-8", "-f", QString::number(page), "-l",
-                               QString::number(page), path, "-"}));
-  static const QRegularExpression word(QStringLiteral(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
-      "([^<]*)</word>"));
-  std::vector<PdfWord> words;
-  for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
-    const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-    const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-    words.push_back({match.captured(5), QRectF(topLeft, bottomRight)});
+QList<PdfWord> PdfWords(const QString& path) {
+  const QString html =
+      QString::fromUtf8(Run(TESSIVAR_PDFTOTEXT, {"-bbox", "-enc", "UTF-8", path, "-"}));
+  static const QRegularExpression tag(
+      QStringLiteral("<page width=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                     "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  QList<PdfWord> words;
+  int page = 0;
+  double pageWidth = 0;
+  for (auto it = tag.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    if (match.capturedLength(1) > 0) {
+      ++page;
+      pageWidth = match.captured(1).toDouble();
+      continue;
+    }
+    words.append({page, pageWidth, match.captured(2).toDouble(), match.captured(4).toDouble(),
+                  match.captured(6), match.captured(3).toDouble(), match.captured(5).toDouble()});
+  }
+  return words;
+}
+
+QList<PdfWord> PdfWordsOfPage(const QString& path, int page) {
+  QList<PdfWord> words;
+  for (const PdfWord& word : PdfWords(path)) {
+    if (word.page == page) words.append(word);
   }
   return words;
 }

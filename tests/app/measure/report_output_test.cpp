@@ -134,12 +134,12 @@ TEST_F(ReportOutputTest, ThePictureCarriesTheNumbersOfTheGrainTable) {
   QStringList onPicture;
   double result = 0;
   for (const report::testing::PdfWord& word :
-       report::testing::PdfWords(dir.filePath("reports/a.bmp.pdf"), 1)) {
-    if (word.text.startsWith(QStringLiteral("统计结果"))) result = word.box.top();
+       report::testing::PdfWordsOfPage(dir.filePath("reports/a.bmp.pdf"), 1)) {
+    if (word.text.startsWith(QStringLiteral("统计结果"))) result = word.Box().top();
   }
   for (const report::testing::PdfWord& word :
-       report::testing::PdfWords(dir.filePath("reports/a.bmp.pdf"), 1)) {
-    if (word.box.bottom() < result) onPicture << word.text;
+       report::testing::PdfWordsOfPage(dir.filePath("reports/a.bmp.pdf"), 1)) {
+    if (word.Box().bottom() < result) onPicture << word.text;
   }
   // A cluster's number carries its estimated grains: "15×6".
   for (const QString& number : numbered) {
@@ -206,13 +206,18 @@ TEST_F(ReportOutputTest, AReportThatCannotBeWrittenIsSaidInTheLanguage) {
     const char* language;
     std::string message;
   };
+  // Found before any input is measured, as an unwritable grain file is.
   const Case cases[] = {
-      {"zh", "tessivar-measure: 不能写汇总报告“report”。\n"},
-      {"en", "tessivar-measure: Cannot write the summary report \"report\".\n"},
+      {"zh",
+       "tessivar-measure: --report-summary：不能写“report”\n请运行“tessivar-measure "
+       "--help”查看用法。\n"},
+      {"en",
+       "tessivar-measure: --report-summary: cannot write \"report\"\nTry 'tessivar-measure "
+       "--help'.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "report", "a.bmp"}), 1);
+    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "report", "a.bmp"}), 2);
     EXPECT_EQ(err.toStdString(), c.message);
   }
 }
@@ -226,6 +231,21 @@ TEST_F(ReportOutputTest, TheReportNamesTheAnalysisFileSavedOrRead) {
   const QString reread = Text("reread/a.tvr.pdf");
   EXPECT_TRUE(reread.contains(QStringLiteral("分析文件：a.tvr"))) << reread.toStdString();
   EXPECT_TRUE(reread.contains(Squeezed(line)));
+}
+
+// A name with an escape sequence and a line feed prints as text on one line, in the report
+// and in the summary's rows, as on the terminal.
+TEST_F(ReportOutputTest, ControlCharactersInNamesPrintEscaped) {
+  const QString name = QStringLiteral("a\x1b[2J\nb.bmp");
+  Picture(name, 8);
+  ASSERT_EQ(Run({"--report", "r", "--report-summary", "s.pdf", name}), 0) << err.toStdString();
+  for (const QString& pdf : {QStringLiteral("r/a\x1b[2J\nb.bmp.pdf"), QStringLiteral("s.pdf")}) {
+    SCOPED_TRACE(pdf.toStdString());
+    const QString text = PdfText(dir.filePath(pdf));
+    EXPECT_FALSE(text.contains(QChar(0x1b)));
+    EXPECT_TRUE(Squeezed(text).contains(QStringLiteral("a\\x1b[2J\\x0ab.bmp")))
+        << text.toStdString();
+  }
 }
 
 TEST_F(ReportOutputTest, PaperAndUsageErrors) {

@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 using testing::Rows;
 using testing::ToolProcess;
 
-constexpr std::size_t kPresentColumns = 6 + 17;
+constexpr std::size_t kPresentColumns = 6 + 18;
 
 class SampleInfoTest : public ::testing::Test {
  protected:
@@ -92,7 +92,7 @@ TEST_F(SampleInfoTest, GivesTrailingColumnsAndARunWithoutItTheBytesOfBefore) {
             "input,picture,grain_pixels,chalk_pixels,chalk_degree,error,grains,chalky_grains,"
             "chalky_grain_rate,chalk_size,chalkiness_degree,area_chalkiness,mean_length,"
             "mean_width,mean_length_width_ratio,mean_length_mm,mean_width_mm,dpi,edge_objects,"
-            "specks,clusters,cluster_grains,reference_area");
+            "specks,clusters,cluster_grains,reference_area,split_grains");
 }
 
 TEST_F(SampleInfoTest, ADamagedFileStopsTheRunBeforeAnyInputWithItsReason) {

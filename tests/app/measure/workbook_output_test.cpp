@@ -121,7 +121,7 @@ TEST_F(WorkbookOutputTest, TheSettingsSheetSaysWhatEachColumnMeansInTheInterface
       }
     }
     EXPECT_EQ(sampleColumns, header);
-    EXPECT_EQ(meanings.size(), static_cast<qsizetype>(header.size() + 13));
+    EXPECT_EQ(meanings.size(), static_cast<qsizetype>(header.size() + 14));
     const bool english = language == "en";
     for (const QString& meaning : meanings) {
       EXPECT_EQ(interface_text::HoldsChinese(meaning), !english) << meaning.toStdString();
