@@ -412,6 +412,10 @@
         <translation>--%1 会写“%2”，而它是 --inputs-from 的列表</translation>
     </message>
     <message>
+        <source>--%1 would write &quot;%2&quot;, which is the file of --sample-info</source>
+        <translation>--%1 会写“%2”，而它是 --sample-info 的文件</translation>
+    </message>
+    <message>
         <source>--%1: &quot;%2&quot; and &quot;%3&quot; would both write &quot;%4&quot;</source>
         <translation>--%1：“%2”和“%3”都会写“%4”</translation>
     </message>
