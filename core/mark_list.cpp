@@ -88,30 +88,56 @@ MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int
   return outcome;
 }
 
-MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
-                      ColorWord color) {
+MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y) {
   // An index would have to learn the pixel; dropping it is simpler, and Mark rebuilds
   // it from the nodes if it is ever needed again.
   if (!list.index_.empty()) list.ReleaseIndex();
-  const bool recorded = list.TryAppend({x, y, canvas.Get(x, y)});
-  canvas.Set(x, y, color);
-  return recorded ? MarkOutcome::kMarked : MarkOutcome::kAllocationFailed;
+  return list.TryAppend({x, y, 0}) ? MarkOutcome::kMarked : MarkOutcome::kAllocationFailed;
 }
 
-void RestoreMarks(MarkList& list, PictureCanvas& canvas) {
-  // Marks lie column by column, rows apart, so fetch a few nodes ahead.
-  constexpr std::ptrdiff_t kAhead = 8;
-  const auto& nodes = list.Nodes();
-  auto ahead = nodes.begin() + std::min<std::ptrdiff_t>(kAhead, std::ssize(nodes));
-  for (const MarkNode& node : nodes) {
-    if (ahead != nodes.end()) {
-      if (canvas.Contains(ahead->x, ahead->y)) {
-        __builtin_prefetch(canvas.Pixels().data() + canvas.Index(ahead->x, ahead->y), 1);
+namespace {
+
+// Nodes a band takes at least: each one is a read and a write far from the last.
+constexpr std::int32_t kMinBandNodes = 1 << 14;
+// Marks lie column by column, rows apart, so fetch a few nodes ahead.
+constexpr std::size_t kAhead = 8;
+
+// Calls `visit(node, pixel)` for nodes [first, end) of `nodes` on their canvas pixels, in
+// bands on `bands`, fetching the pixels of later nodes ahead.
+template <class Visit>
+void VisitNodes(std::deque<MarkNode>& nodes, std::size_t first, PictureCanvas& canvas,
+                BandRunner* bands, Visit visit) {
+  ColorWord* pixels = canvas.Pixels().data();
+  const auto count = static_cast<std::int32_t>(nodes.size() - first);
+  ForEachBand(bands, count, kMinBandNodes, [&](RowRange range) {
+    const std::size_t begin = first + static_cast<std::size_t>(range.begin);
+    const std::size_t end = first + static_cast<std::size_t>(range.end);
+    for (std::size_t k = begin; k < end; ++k) {
+      if (k + kAhead < end) {
+        const MarkNode& ahead = nodes[k + kAhead];
+        if (canvas.Contains(ahead.x, ahead.y)) {
+          __builtin_prefetch(pixels + canvas.Index(ahead.x, ahead.y), 1);
+        }
       }
-      ++ahead;
+      MarkNode& node = nodes[k];
+      if (canvas.Contains(node.x, node.y)) visit(node, pixels[canvas.Index(node.x, node.y)]);
     }
-    canvas.Set(node.x, node.y, node.saved);
-  }
+  });
+}
+
+}  // namespace
+
+void SaveAndDraw(MarkList& list, PictureCanvas& canvas, std::size_t first, ColorWord color,
+                 BandRunner* bands) {
+  VisitNodes(list.nodes_, first, canvas, bands, [color](MarkNode& node, ColorWord& pixel) {
+    node.saved = pixel;
+    pixel = color;
+  });
+}
+
+void RestoreMarks(MarkList& list, PictureCanvas& canvas, BandRunner* bands) {
+  VisitNodes(list.nodes_, 0, canvas, bands,
+             [](const MarkNode& node, ColorWord& pixel) { pixel = node.saved; });
   list.Clear();
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -19,8 +20,11 @@ constexpr std::int32_t kStripColumns = 62;
 // stretch of about 2 KiB instead of many short pieces on different pages.
 constexpr std::int32_t kBandStrips = 8;
 
-// How many firing pixels ahead the canvas rows are fetched.
-constexpr std::uint32_t kPrefetchAhead = 6;
+// Class flags of one row of a band of strips, with room for PackFlags's last word.
+constexpr std::size_t kBandFlags = kBandStrips * kStripColumns + 2;
+// Rows a thread classifies at least when the rows of a band of strips are shared out:
+// a few tens of microseconds of work, well beyond the cost of handing them over.
+constexpr std::int32_t kMinClassifiedRows = 128;
 
 constexpr bool Bit(std::uint64_t word, std::int32_t j) {
   return (word >> j) & 1u;
@@ -65,8 +69,10 @@ constexpr std::uint64_t FireMask(std::uint64_t up, std::uint64_t here, std::uint
 
 class StripScanner {
  public:
-  StripScanner(PictureCanvas& canvas, MarkList& list, ColorWord markColor, StripVisit visit)
+  StripScanner(PictureCanvas& canvas, MarkList& list, ColorWord markColor, StripVisit visit,
+               BandRunner* bands)
       : visit_(visit),
+        bands_(bands),
         canvas_(canvas),
         list_(list),
         markColor_(markColor),
@@ -80,7 +86,6 @@ class StripScanner {
     // shortage can only stop the scan before it has changed anything.
     try {
       bits_.resize(rowCount_ * kBandStrips);
-      flags_.resize(kBandStrips * kStripColumns + 2);
       marked_.assign(rowCount_, 0);
     } catch (const std::bad_alloc&) {
       return std::nullopt;
@@ -95,6 +100,9 @@ class StripScanner {
         MarkStrip(band + k * kStripColumns);
       }
     }
+    // No mark changes a test, so the colours are saved and the marks drawn once every
+    // node is known, far faster than pixel by pixel in column order.
+    SaveAndDraw(list_, canvas_, 0, markColor_, bands_);
     return outcome_;
   }
 
@@ -105,27 +113,37 @@ class StripScanner {
   }
   std::uint64_t RowBits(std::int32_t y) const { return strip_[RowIndex(y)]; }
 
-  // Class bits of every strip of the band, row by row. Strip k's word starts one
-  // column left of the strip; columns outside the picture read as 0, which no test ever
-  // looks at because the interior keeps a margin of four pixels.
+  // Class bits of every strip of the band, row by row, the rows shared out in bands.
+  // Strip k's word starts one column left of the strip; columns outside the picture read
+  // as 0, which no test ever looks at because the interior keeps a margin of four pixels.
   template <class PixelClass>
   void LoadBand(std::int32_t left, std::int32_t strips, const PixelClass& inClass) {
     const std::int32_t first = left - 1;
     const std::int32_t end = std::min(first + strips * kStripColumns + 2, canvas_.Width());
-    const auto count = static_cast<std::size_t>(end - first);
-    std::fill(flags_.begin() + static_cast<std::ptrdiff_t>(count), flags_.end(), 0);
-    for (std::int32_t y = interior_.top - 1; y <= interior_.bottom; ++y) {
+    const auto columns = static_cast<std::size_t>(end - first);
+    ForEachBand(bands_, static_cast<std::int32_t>(rowCount_), kMinClassifiedRows,
+                [&](RowRange rows) { LoadRows(rows, first, columns, strips, inClass); });
+  }
+
+  // Rows [rows.begin, rows.end) of the per-row arrays, `columns` columns from `first`.
+  template <class PixelClass>
+  void LoadRows(RowRange rows, std::int32_t first, std::size_t columns, std::int32_t strips,
+                const PixelClass& inClass) {
+    std::array<std::uint8_t, kBandFlags> flags;
+    std::fill(flags.begin() + static_cast<std::ptrdiff_t>(columns), flags.end(), 0);
+    for (std::int32_t i = rows.begin; i < rows.end; ++i) {
+      const std::int32_t y = interior_.top - 1 + i;
       const ColorWord* row = canvas_.Pixels().data() + canvas_.Index(first, y);
       // Each row's stretch starts on a page of its own, where the processor does not
       // fetch ahead by itself: ask for the next row while this one is classified.
       if (y < interior_.bottom) {
         const ColorWord* next = row + canvas_.Width();
-        for (std::size_t i = 0; i < count; i += 16) __builtin_prefetch(next + i);
+        for (std::size_t j = 0; j < columns; j += 16) __builtin_prefetch(next + j);
       }
-      ClassFlags(inClass, row, count, flags_.data());
+      ClassFlags(inClass, row, columns, flags.data());
       for (std::int32_t k = 0; k < strips; ++k) {
-        bits_[static_cast<std::size_t>(k) * rowCount_ + RowIndex(y)] =
-            PackFlags(flags_.data() + k * kStripColumns);
+        bits_[static_cast<std::size_t>(k) * rowCount_ + static_cast<std::size_t>(i)] =
+            PackFlags(flags.data() + k * kStripColumns);
       }
     }
   }
@@ -171,12 +189,7 @@ class StripScanner {
     }
     for (std::int32_t j = 1; j <= columns; ++j) {
       const std::uint32_t end = start[j + 1];
-      for (std::uint32_t k = start[j]; k < end; ++k) {
-        // The marks of a column lie on rows far apart, so ask for the rows of a pixel a
-        // few places ahead while this one is marked.
-        if (k + kPrefetchAhead < end) Prefetch(left - 1 + j, order_[k + kPrefetchAhead]);
-        MarkPixel(left - 1, order_[k], j);
-      }
+      for (std::uint32_t k = start[j]; k < end; ++k) MarkPixel(left - 1, order_[k], j);
     }
     return true;
   }
@@ -188,14 +201,6 @@ class StripScanner {
         if (Bit(Fire(y, columnMask), j)) MarkPixel(left - 1, y, j);
       }
     }
-  }
-
-  void Prefetch(std::int32_t x, std::int32_t y) const {
-    const ColorWord* pixel = canvas_.Pixels().data() + canvas_.Index(x, y);
-    const auto width = static_cast<std::ptrdiff_t>(canvas_.Width());
-    __builtin_prefetch(pixel - width, 1);
-    __builtin_prefetch(pixel, 1);
-    __builtin_prefetch(pixel + width, 1);
   }
 
   // The eight pairs in their order, then the pixel itself, all from the class bits.
@@ -219,20 +224,23 @@ class StripScanner {
   }
 
   // A pixel is marked only while its own column or a neighbouring one is scanned, so
-  // the strip's own bits (carried over at strip borders) tell whether it is recorded.
+  // the strip's own bits (carried over at strip borders) tell whether it is recorded. A
+  // pixel that could not be recorded is drawn at once, so that a later node of it saves
+  // the mark colour, as marking pixel by pixel does.
   void MarkOne(std::int32_t origin, std::int32_t j, std::int32_t y) {
     std::uint64_t& marked = marked_[RowIndex(y)];
     const std::uint64_t bit = std::uint64_t{1} << j;
-    if (marked & bit) {
-      canvas_.Set(origin + j, y, markColor_);
-    } else if (MarkFirst(list_, canvas_, origin + j, y, markColor_) == MarkOutcome::kMarked) {
+    if (marked & bit) return;
+    if (RecordFirst(list_, origin + j, y) == MarkOutcome::kMarked) {
       marked |= bit;
     } else {
+      canvas_.Set(origin + j, y, markColor_);
       ++outcome_.failedMarks;
     }
   }
 
   const StripVisit visit_;
+  BandRunner* const bands_;
   PictureCanvas& canvas_;
   MarkList& list_;
   const ColorWord markColor_;
@@ -243,8 +251,6 @@ class StripScanner {
   // Class bits of the band's strips, strip after strip, rowCount_ words each.
   std::vector<std::uint64_t> bits_;
   const std::uint64_t* strip_ = nullptr;
-  // Class flags of one row of the band, padded with zeros past the picture's edge.
-  std::vector<std::uint8_t> flags_;
   // Per row, the strip's pixels already recorded in the list.
   std::vector<std::uint64_t> marked_;
   // The rows of the strip's firing pixels, column after column.
@@ -254,23 +260,23 @@ class StripScanner {
 template <class PixelClass>
 std::optional<PassOutcome> RunStrips(PictureCanvas& canvas, MarkList& list,
                                      const PixelClass& inClass, ColorWord markColor,
-                                     StripVisit visit) {
+                                     StripVisit visit, BandRunner* bands) {
   assert(inClass(markColor) && inClass.HasByteParameters() && list.Empty());
-  return StripScanner(canvas, list, markColor, visit).Run(inClass);
+  return StripScanner(canvas, list, markColor, visit, bands).Run(inClass);
 }
 
 }  // namespace
 
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
                                         const GrainClass& inClass, ColorWord markColor,
-                                        StripVisit visit) {
-  return RunStrips(canvas, list, inClass, markColor, visit);
+                                        StripVisit visit, BandRunner* bands) {
+  return RunStrips(canvas, list, inClass, markColor, visit, bands);
 }
 
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
                                         const ChalkClass& inClass, ColorWord markColor,
-                                        StripVisit visit) {
-  return RunStrips(canvas, list, inClass, markColor, visit);
+                                        StripVisit visit, BandRunner* bands) {
+  return RunStrips(canvas, list, inClass, markColor, visit, bands);
 }
 
 }  // namespace tessivar::core
