@@ -21,14 +21,14 @@ core::ColorWord FromBgr(const std::uint8_t* pixel) {
 TESSIVAR_VECTOR_CLONES void WidenBgr(const std::uint8_t* bytes, core::ColorWord* words,
                                      std::size_t count) {
   const Bytes16 zero = {};
-  const Bytes16 order = {2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16};
   std::size_t i = 0;
   // Six pixels left keep the 16-byte load within the row's 3 x count bytes. The
   // shuffled bytes are the words' bytes in little-endian order.
   for (; std::endian::native == std::endian::little && i + 6 <= count; i += 4) {
     Bytes16 in;
     std::memcpy(&in, bytes + 3 * i, sizeof in);
-    const Bytes16 out = __builtin_shuffle(in, zero, order);
+    const Bytes16 out =
+        __builtin_shufflevector(in, zero, 2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16);
     std::memcpy(words + i, &out, sizeof out);
   }
   for (; i < count; ++i) words[i] = FromBgr(bytes + 3 * i);

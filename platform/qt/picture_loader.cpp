@@ -336,11 +336,11 @@ PictureLoad LoadOwnBmp(const QString& path, const RegularFile& file, const BmpLa
           ReadOwnBmp(layout, file.Descriptor(), options.readAt, *pixels, options.bands)) {
     return Failure(path, DescribeReadFault(*fault, file.Size()));
   }
-  // Qt keeps a new image's resolution where the header records 0.
-  const int perMetre = layout.dotsPerMetre != 0 ? layout.dotsPerMetre : DefaultDotsPerMetre();
+  // Where the header records 0, Qt keeps a new image's resolution, which counts as none
+  // as 0 does.
   return {core::PictureCanvas::FromPixels(static_cast<std::int32_t>(width),
                                           static_cast<std::int32_t>(height), std::move(*pixels)),
-          QString(), RecordedDotsPerInch(perMetre)};
+          QString(), RecordedDotsPerInch(layout.dotsPerMetre)};
 }
 
 }  // namespace
