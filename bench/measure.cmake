@@ -12,3 +12,14 @@ if(TARGET tessivar-measure)
     TESSIVAR_MEASURE_EXE="$<TARGET_FILE:tessivar-measure>")
   tessivar_warnings(tessivar_measure_bench)
 endif()
+
+# One 8.7 MP and one 35 MP scan loaded and measured in the process, with idle cores
+# lent to it, beside one read of the file.
+if(TARGET tessivar_measure)
+  add_executable(tessivar_picture_bench ${CMAKE_CURRENT_LIST_DIR}/picture_bench.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/ratio_reporter.cpp)
+  target_link_libraries(tessivar_picture_bench PRIVATE tessivar_measure tessivar_test_support
+                        benchmark::benchmark)
+  target_include_directories(tessivar_picture_bench PRIVATE ${PROJECT_SOURCE_DIR})
+  tessivar_warnings(tessivar_picture_bench)
+endif()

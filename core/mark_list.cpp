@@ -95,6 +95,19 @@ MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y) {
   return list.TryAppend({x, y, 0}) ? MarkOutcome::kMarked : MarkOutcome::kAllocationFailed;
 }
 
+bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes) {
+  const std::size_t limit = list.capacityLimit_;
+  if (nodes.size() > limit || list.nodes_.size() > limit - nodes.size()) return false;
+  if (!list.index_.empty()) list.ReleaseIndex();
+  try {
+    // Inserting at the end leaves the list as it was where memory runs out.
+    list.nodes_.insert(list.nodes_.end(), nodes.begin(), nodes.end());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Nodes a band takes at least: each one is a read and a write far from the last.

@@ -55,6 +55,7 @@ class MarkList {
   friend MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
                           ColorWord color);
   friend MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y);
+  friend bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes);
   friend void SaveAndDraw(MarkList& list, PictureCanvas& canvas, std::size_t first,
                           ColorWord color, BandRunner* bands);
   friend void RestoreMarks(MarkList& list, PictureCanvas& canvas, BandRunner* bands);
@@ -87,6 +88,10 @@ MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int
 // SaveAndDraw then saves the pixel's colour and draws the mark. The pixel must lie on
 // the canvas.
 MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y);
+
+// RecordFirst for each of `nodes` in their order, all at once; false, with nothing
+// recorded, when they cannot all be had.
+bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes);
 
 // Saves the colour of every node from the `first`-th on and draws `color` there. Its
 // nodes are distinct pixels, so this is exactly what marking them one by one in their
