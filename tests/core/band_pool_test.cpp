@@ -78,23 +78,42 @@ TEST(BandPool, HelpersTakeBandsBesideTheCaller) {
   EXPECT_GT(threads.size(), 1u);
 }
 
-TEST(BandPool, RunsFromSeveralThreadsAtOnceEachDoEveryBandOnce) {
+// Some work for a band: a helper's band lasts far longer than the caller's, so that a
+// Run that returned before its helpers were done would be caught with bands unfinished.
+int Work(int band, bool onHelper) {
+  volatile int sum = 0;
+  for (int i = 0; i < (onHelper ? 200000 : 2000); ++i) sum = sum + (i ^ band);
+  return sum;
+}
+
+TEST(BandPool, RunsFromSeveralThreadsAtOnceEachDoEveryBandOnceBeforeReturning) {
   BandPool pool;
   testing::HelperThreads helpers(pool, 4);
   constexpr int kCallers = 4;
   constexpr int kRounds = 50;
+  constexpr int kBands = 37;
   std::vector<std::vector<std::atomic<int>>> runs(kCallers);
-  for (auto& perCaller : runs) perCaller = std::vector<std::atomic<int>>(37);
+  for (auto& perCaller : runs) perCaller = std::vector<std::atomic<int>>(kBands);
+  std::atomic<int> unfinished = 0;
   {
     std::vector<std::jthread> callers;
     for (int c = 0; c < kCallers; ++c) {
       callers.emplace_back([&, c] {
+        auto& mine = runs[static_cast<std::size_t>(c)];
+        const std::thread::id caller = std::this_thread::get_id();
         for (int round = 0; round < kRounds; ++round) {
-          pool.Run(37, [&](std::int32_t band) { ++runs[static_cast<std::size_t>(c)][static_cast<std::size_t>(band)]; });
+          std::atomic<int> finished = 0;
+          pool.Run(kBands, [&](std::int32_t band) {
+            static_cast<void>(Work(band, std::this_thread::get_id() != caller));
+            ++mine[static_cast<std::size_t>(band)];
+            ++finished;
+          });
+          if (finished != kBands) ++unfinished;
         }
       });
     }
   }
+  EXPECT_EQ(unfinished.load(), 0) << "Run returned before its bands were done";
   for (const auto& perCaller : runs) {
     for (const auto& count : perCaller) EXPECT_EQ(count.load(), kRounds);
   }
