@@ -18,16 +18,17 @@ using strips::StripMarker;
 using strips::StripRows;
 
 // Strips whose class bits are loaded together, so each picture row is read in one
-// stretch of about 2 KiB instead of many short pieces on different pages; with threads
-// lent, more at once, so that each share of the work is worth handing out.
+// stretch of about 2 KiB instead of many short pieces on different pages. With threads
+// lent, every strip's bits are loaded at once, whole rows to a thread, this many strips
+// a piece.
 constexpr std::int32_t kBandStrips = 8;
-constexpr std::int32_t kSharedBandStrips = 32;
+constexpr std::int32_t kRowPieceStrips = 32;
 
-// Class flags of one row of a band of strips, with room for PackFlags's last word.
-constexpr std::size_t kBandFlags = kSharedBandStrips * kStripColumns + 2;
-// Rows a thread classifies at least when the rows of a band of strips are shared out:
-// a few tens of microseconds of work, well beyond the cost of handing them over.
-constexpr std::int32_t kMinClassifiedRows = 128;
+// Class flags of one piece of a row, with room for PackFlags's last word.
+constexpr std::size_t kPieceFlags = kRowPieceStrips * kStripColumns + 2;
+// Rows a thread classifies at least when the rows are shared out: a few tens of
+// microseconds of work, well beyond the cost of handing them over.
+constexpr std::int32_t kMinClassifiedRows = 64;
 
 // One class flag per pixel of a row segment: the loop the compiler vectorises, built
 // for AVX2 as well where the processor has it.
@@ -75,8 +76,6 @@ struct ListRecord {
 // One strip marked on a lent thread: its nodes, in their order, wait to be appended.
 struct StripNodes {
   std::vector<MarkNode> nodes;
-  std::vector<std::uint64_t> marked;
-  std::vector<std::int32_t> order;
   bool outOfMemory = false;
 
   bool operator()(std::int32_t x, std::int32_t y) {
@@ -105,33 +104,28 @@ class StripScanner {
   template <class PixelClass>
   std::optional<PassOutcome> Run(const PixelClass& inClass) {
     if (interior_.Empty()) return outcome_;
-    const std::int32_t strips = (interior_.right - interior_.left + kStripColumns - 1) / kStripColumns;
+    const std::int32_t strips =
+        (interior_.right - interior_.left + kStripColumns - 1) / kStripColumns;
     // Strips are marked on lent threads only where every first mark is recorded, so
     // that what a strip records from its neighbour follows from the class bits alone.
-    const bool shared = visit_ == StripVisit::kBuckets &&
-                        list_.CapacityLimit() == kNoCapacityLimit &&
-                        BandCount(bands_, strips, 1) > 1;
-    const std::int32_t bandStrips = shared ? kSharedBandStrips : kBandStrips;
-    // The working memory that every strip needs is taken before the first mark, so a
-    // shortage can only stop the scan before it has changed anything.
-    try {
-      bits_.resize(rows_.Count() * static_cast<std::size_t>(bandStrips));
-      marked_.assign(rows_.Count(), 0);
-      if (shared) {
-        before_.resize(rows_.Count());
-        lent_.resize(static_cast<std::size_t>(bandStrips));
+    if (visit_ == StripVisit::kBuckets && list_.CapacityLimit() == kNoCapacityLimit &&
+        BandCount(bands_, strips, 1) > 1 && SharedMemory(strips)) {
+      LoadBand(interior_.left, strips, inClass);
+      if (!MarkShared(strips)) return std::nullopt;
+    } else {
+      // The working memory that every strip needs is taken before the first mark, so a
+      // shortage can only stop the scan before it has changed anything.
+      try {
+        bits_.resize(rows_.Count() * kBandStrips);
+        marked_.assign(rows_.Count(), 0);
+      } catch (const std::bad_alloc&) {
+        return std::nullopt;
       }
-    } catch (const std::bad_alloc&) {
-      return std::nullopt;
-    }
-    const std::int32_t bandColumns = kStripColumns * bandStrips;
-    for (std::int32_t band = interior_.left; band < interior_.right; band += bandColumns) {
-      const std::int32_t count =
-          std::min(bandStrips, (interior_.right - band + kStripColumns - 1) / kStripColumns);
-      LoadBand(band, count, inClass);
-      if (shared) {
-        MarkBandShared(band, count);
-      } else {
+      constexpr std::int32_t kBandColumns = kStripColumns * kBandStrips;
+      for (std::int32_t band = interior_.left; band < interior_.right; band += kBandColumns) {
+        const std::int32_t count =
+            std::min(kBandStrips, (interior_.right - band + kStripColumns - 1) / kStripColumns);
+        LoadBand(band, count, inClass);
         for (std::int32_t k = 0; k < count; ++k) MarkStrip(band, k);
       }
     }
@@ -149,27 +143,46 @@ class StripScanner {
     return std::min(kStripColumns, interior_.right - left);
   }
 
-  // Class bits of every strip of the band, row by row, the rows shared out in bands.
+  // The bits of every strip and a place for each strip's nodes (about one bit a pixel
+  // and the marks); false, and the scan goes strip by strip, where they cannot be had.
+  bool SharedMemory(std::int32_t strips) {
+    try {
+      bits_.resize(rows_.Count() * static_cast<std::size_t>(strips));
+      lent_.resize(static_cast<std::size_t>(strips));
+    } catch (const std::bad_alloc&) {
+      std::vector<std::uint64_t>().swap(bits_);
+      std::vector<StripNodes>().swap(lent_);
+      return false;
+    }
+    return true;
+  }
+
+  // Class bits of the strips from `left` on, row by row, the rows shared out in bands.
   // Strip k's word starts one column left of the strip; columns outside the picture read
   // as 0, which no test ever looks at because the interior keeps a margin of four pixels.
   template <class PixelClass>
   void LoadBand(std::int32_t left, std::int32_t strips, const PixelClass& inClass) {
-    const std::int32_t first = left - 1;
-    const std::int32_t end = std::min(first + strips * kStripColumns + 2, canvas_.Width());
-    const auto columns = static_cast<std::size_t>(end - first);
     ForEachBand(bands_, static_cast<std::int32_t>(rows_.Count()), kMinClassifiedRows,
-                [&](RowRange rows) { LoadRows(rows, first, columns, strips, inClass); });
+                [&](RowRange rows) {
+                  for (std::int32_t k = 0; k < strips; k += kRowPieceStrips) {
+                    LoadRows(rows, left, k, std::min(kRowPieceStrips, strips - k), inClass);
+                  }
+                });
   }
 
-  // Rows [rows.begin, rows.end) of the per-row arrays, `columns` columns from `first`.
+  // Rows [rows.begin, rows.end) of the per-row arrays for strips [first, first + count)
+  // of those from `left`.
   template <class PixelClass>
-  void LoadRows(RowRange rows, std::int32_t first, std::size_t columns, std::int32_t strips,
+  void LoadRows(RowRange rows, std::int32_t left, std::int32_t first, std::int32_t count,
                 const PixelClass& inClass) {
-    std::array<std::uint8_t, kBandFlags> flags;
+    const std::int32_t from = left + first * kStripColumns - 1;
+    const std::int32_t end = std::min(from + count * kStripColumns + 2, canvas_.Width());
+    const auto columns = static_cast<std::size_t>(end - from);
+    std::array<std::uint8_t, kPieceFlags> flags;
     std::fill(flags.begin() + static_cast<std::ptrdiff_t>(columns), flags.end(), 0);
     for (std::int32_t i = rows.begin; i < rows.end; ++i) {
       const std::int32_t y = interior_.top - 1 + i;
-      const ColorWord* row = canvas_.Pixels().data() + canvas_.Index(first, y);
+      const ColorWord* row = canvas_.Pixels().data() + canvas_.Index(from, y);
       // Each row's stretch starts on a page of its own, where the processor does not
       // fetch ahead by itself: ask for the next row while this one is classified.
       if (y < interior_.bottom) {
@@ -177,8 +190,8 @@ class StripScanner {
         for (std::size_t j = 0; j < columns; j += 16) __builtin_prefetch(next + j);
       }
       ClassFlags(inClass, row, columns, flags.data());
-      for (std::int32_t k = 0; k < strips; ++k) {
-        bits_[static_cast<std::size_t>(k) * rows_.Count() + static_cast<std::size_t>(i)] =
+      for (std::int32_t k = 0; k < count; ++k) {
+        bits_[static_cast<std::size_t>(first + k) * rows_.Count() + static_cast<std::size_t>(i)] =
             PackFlags(flags.data() + k * kStripColumns);
       }
     }
@@ -197,42 +210,42 @@ class StripScanner {
     marker.VisitRescanning(stripLeft, Columns(stripLeft));
   }
 
-  // The strips of the band at `left` marked at once on lent threads, each from what its
-  // neighbour records as the class bits give it, their nodes appended in strip order:
-  // the list one strip after another would make.
-  void MarkBandShared(std::int32_t left, std::int32_t strips) {
+  // Every strip marked at once on lent threads, each from what its neighbour records as
+  // the class bits give it, their nodes appended in strip order: the list one strip
+  // after another would make. Where memory ran out on a lent thread, the strips go one
+  // by one on this one; false, with nothing changed, where not even that memory is there.
+  bool MarkShared(std::int32_t strips) {
     ForEachBand(bands_, strips, 1, [&](RowRange range) {
-      for (std::int32_t k = range.begin; k < range.end; ++k) MarkStripLent(left, k);
+      for (std::int32_t k = range.begin; k < range.end; ++k) MarkStripLent(k);
     });
-    const bool whole = std::none_of(lent_.begin(), lent_.begin() + strips,
-                                    [](const StripNodes& s) { return s.outOfMemory; });
-    if (whole) {
-      for (std::int32_t k = 0; k < strips; ++k) Append(lent_[static_cast<std::size_t>(k)].nodes);
-    } else {
-      // Memory ran out on a lent thread: the band again, strip by strip, on this one.
-      std::fill(marked_.begin(), marked_.end(), 0);
-      if (left != interior_.left) strips::CarryIn(before_.data(), rows_, marked_.data());
-      for (std::uint64_t& word : marked_) word <<= 62;
-      for (std::int32_t k = 0; k < strips; ++k) MarkStrip(left, k);
+    if (std::none_of(lent_.begin(), lent_.end(), [](const StripNodes& s) { return s.outOfMemory; })) {
+      for (const StripNodes& strip : lent_) Append(strip.nodes);
+      return true;
     }
-    std::copy_n(Words(strips - 1), rows_.Count(), before_.begin());
+    std::vector<StripNodes>().swap(lent_);
+    try {
+      marked_.assign(rows_.Count(), 0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    for (std::int32_t k = 0; k < strips; ++k) MarkStrip(interior_.left, k);
+    return true;
   }
 
-  void MarkStripLent(std::int32_t left, std::int32_t k) {
+  void MarkStripLent(std::int32_t k) {
     StripNodes& strip = lent_[static_cast<std::size_t>(k)];
-    strip.nodes.clear();
-    strip.outOfMemory = false;
+    std::vector<std::uint64_t> marked;
     try {
-      strip.marked.assign(rows_.Count(), 0);
+      marked.assign(rows_.Count(), 0);
     } catch (const std::bad_alloc&) {
       strip.outOfMemory = true;
       return;
     }
-    const std::uint64_t* previous = k > 0 ? Words(k - 1) : before_.data();
-    if (k > 0 || left != interior_.left) strips::CarryIn(previous, rows_, strip.marked.data());
-    const std::int32_t stripLeft = left + k * kStripColumns;
-    StripMarker marker(Words(k), strip.marked.data(), rows_, strip);
-    if (!marker.VisitBuckets(stripLeft, Columns(stripLeft), strip.order)) strip.outOfMemory = true;
+    if (k > 0) strips::CarryIn(Words(k - 1), rows_, marked.data());
+    const std::int32_t left = interior_.left + k * kStripColumns;
+    StripMarker marker(Words(k), marked.data(), rows_, strip);
+    std::vector<std::int32_t> order;
+    if (!marker.VisitBuckets(left, Columns(left), order)) strip.outOfMemory = true;
   }
 
   // A lent strip's nodes into the list; where they cannot all be had at once, one by
@@ -257,8 +270,7 @@ class StripScanner {
   std::vector<std::uint64_t> marked_;
   // The rows of the strip's firing pixels, column after column.
   std::vector<std::int32_t> order_;
-  // With threads lent: the words of the strip before the band, and each strip's marks.
-  std::vector<std::uint64_t> before_;
+  // With threads lent: each strip's marks.
   std::vector<StripNodes> lent_;
 };
 
