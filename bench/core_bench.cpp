@@ -296,11 +296,12 @@ void PrintRatios(const RatioReporter& reporter) {
     }
   }
   std::printf("\nPeak extra memory of a pass / (one bit per pixel + its marks):\n");
-  for (const char* family : {"GrainOutline", "ChalkOutline"}) {
+  for (const char* family :
+       {"GrainOutline", "ChalkOutline", "GrainOutlineBanded", "ChalkOutlineBanded"}) {
     for (const Size& size : kSizes) {
       const std::string name = RunName(family, size.megapixels);
       const double ratio = reporter.Counter(name, "memory_vs_budget");
-      if (ratio > 0) std::printf("  %-18s %6.2f\n", name.c_str(), ratio);
+      if (ratio > 0) std::printf("  %-24s %6.2f\n", name.c_str(), ratio);
     }
   }
 }

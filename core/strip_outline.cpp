@@ -219,7 +219,12 @@ class StripScanner {
       for (std::int32_t k = range.begin; k < range.end; ++k) MarkStripLent(k);
     });
     if (std::none_of(lent_.begin(), lent_.end(), [](const StripNodes& s) { return s.outOfMemory; })) {
-      for (const StripNodes& strip : lent_) Append(strip.nodes);
+      // Each strip's nodes go as soon as the list holds them, so the nodes are held
+      // twice only a strip at a time.
+      for (StripNodes& strip : lent_) {
+        Append(strip.nodes);
+        std::vector<MarkNode>().swap(strip.nodes);
+      }
       return true;
     }
     std::vector<StripNodes>().swap(lent_);

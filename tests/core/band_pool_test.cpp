@@ -80,9 +80,11 @@ TEST(BandPool, HelpersTakeBandsBesideTheCaller) {
 
 // Some work for a band: a helper's band lasts far longer than the caller's, so that a
 // Run that returned before its helpers were done would be caught with bands unfinished.
-int Work(int band, bool onHelper) {
-  volatile int sum = 0;
-  for (int i = 0; i < (onHelper ? 200000 : 2000); ++i) sum = sum + (i ^ band);
+unsigned Work(int band, bool onHelper) {
+  volatile unsigned sum = 0;
+  for (unsigned i = 0; i < (onHelper ? 200000u : 2000u); ++i) {
+    sum = sum + (i ^ static_cast<unsigned>(band));
+  }
   return sum;
 }
 
