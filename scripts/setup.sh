@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-uming
   xvfb xauth xdotool xclip x11-utils imagemagick python3
   poppler-utils
+  desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -2,13 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
-#include "app/measure/measure_report.h"
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "app/measure/output_clashes.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "ui/texts.h"
 
 namespace tessivar::measure {
@@ -85,20 +84,6 @@ bool ReadColor(const QCommandLineParser& parser, const QCommandLineOption& optio
   return color.has_value();
 }
 
-// Two inputs with the same file name would write the same annotation or report.
-QString DuplicateOutput(const QStringList& inputs, const QString& dir, const QString& option,
-                        QString (*pathOf)(const QString&, const QString&)) {
-  QSet<QString> seen;
-  for (const QString& input : inputs) {
-    const QString path = pathOf(dir, input);
-    if (seen.contains(path)) {
-      return QStringLiteral("--%1: two inputs would both write \"%2\"").arg(option, path);
-    }
-    seen.insert(path);
-  }
-  return {};
-}
-
 QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   const QString paper = parser.value(kPaper).toLower();
   if (paper != "a4" && paper != "letter") return "--paper is a4 or letter, not \"" + paper + "\"";
@@ -117,7 +102,7 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     return error;
   }
   if (CheckPicks(line.options.picks) == PickCheck::kRejected) {
-    return platform::qt::FromGbk(ui::texts::kMsgPickRejected) + " (" +
+    return interface_text::FromGbk(ui::texts::kMsgPickRejected) + " (" +
            DescribePicks(line.options.picks) + ")";
   }
   const QString format = parser.value(kFormat);
@@ -143,18 +128,12 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     line.inputs += *listed.inputs;
   }
   if (line.inputs.isEmpty()) return QStringLiteral("no INPUT given");
-  if (line.options.annotateDir) {
-    error = DuplicateOutput(line.inputs, *line.options.annotateDir, QStringLiteral("annotate"),
-                            AnnotationPath);
-    if (!error.isEmpty()) return error;
-  }
   error = ReadReportOptions(parser, line);
   if (!error.isEmpty()) return error;
-  if (line.options.reportDir) {
-    return DuplicateOutput(line.inputs, *line.options.reportDir, QStringLiteral("report"),
-                           ReportPath);
-  }
-  return {};
+  const bool listFile = grains.inputsFrom && *grains.inputsFrom != QStringLiteral("-");
+  return OutputClash(
+      line.inputs, line.options,
+      {line.grainsFile, line.reportSummary, listFile ? grains.inputsFrom : std::nullopt});
 }
 
 // Every option of the tool; `shown` puts the descriptions in the interface language.
@@ -182,7 +161,7 @@ QString AsWritten(const QString& text) {
 // help looks them up, which spares every other run the lookups' time.
 QString HelpText() {
   QCommandLineParser parser;
-  AddOptions(parser, platform::qt::Shown);
+  AddOptions(parser, interface_text::Shown);
   return parser.helpText();
 }
 

@@ -6,8 +6,9 @@ namespace {
 const QCommandLineOption kGrains(QStringLiteral("grains"),
                                  "Write one CSV row per object of every input to FILE.", "FILE");
 const QCommandLineOption kInputsFrom(QStringLiteral("inputs-from"),
-                                     "Read more INPUTs from FILE, one a line (- for standard "
-                                     "input).",
+                                     "Read more INPUTs from FILE (- for standard input), one a "
+                                     "line, or separated by NUL bytes when the list holds any "
+                                     "(find -print0); names may then hold newlines.",
                                      "FILE");
 const QCommandLineOption kSpeckFactor(QStringLiteral("speck-factor"),
                                       "Objects under F x the reference area are specks (0.2).",

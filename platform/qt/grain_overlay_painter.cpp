@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -36,7 +36,7 @@ void DrawItem(QPainter& painter, const GrainOverlayItem& item, const QRect& view
     painter.drawRect(box);
   }
   if (std::max(view.width(), view.height()) >= kLabelRoom) {
-    DrawLabel(painter, view, ShownFromGbk(item.label), color);
+    DrawLabel(painter, view, interface_text::ShownFromGbk(item.label), color);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -66,10 +66,11 @@ void GrainTableWindow::SetView(const GrainView& view) {
   table_->setSortingEnabled(false);
   table_->clear();
   exportCommand_ = view.exportCommand;
-  setWindowTitle(ShownFromGbk(view.tableCaption));
-  export_->setText(ShownFromGbk(view.exportText));
+  setWindowTitle(interface_text::ShownFromGbk(view.tableCaption));
+  export_->setText(interface_text::ShownFromGbk(view.exportText));
   QStringList headings;
-  for (const std::string& heading : view.tableHeadings) headings << ShownFromGbk(heading);
+  for (const std::string& heading : view.tableHeadings)
+    headings << interface_text::ShownFromGbk(heading);
   table_->setColumnCount(static_cast<int>(headings.size()));
   table_->setHorizontalHeaderLabels(headings);
   table_->setRowCount(static_cast<int>(view.tableRows.size()));
@@ -77,7 +78,7 @@ void GrainTableWindow::SetView(const GrainView& view) {
     const GrainTableRow& row = view.tableRows[static_cast<std::size_t>(r)];
     for (int c = 0; c < static_cast<int>(row.cells.size()) && c < table_->columnCount(); ++c) {
       const GrainTableCell& cell = row.cells[static_cast<std::size_t>(c)];
-      auto* item = new FigureItem(ShownFromGbk(cell.text), cell.sortKey);
+      auto* item = new FigureItem(interface_text::ShownFromGbk(cell.text), cell.sortKey);
       item->setData(kNumberRole, row.number);
       item->setData(kBoxRole, BoxOf(row.box));
       item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter

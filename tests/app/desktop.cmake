@@ -34,3 +34,12 @@ if(TARGET tessivar-measure)
             ${CMAKE_BINARY_DIR}/screenshots/workflow-single-grain.png lazy zh)
   set_tests_properties(tessivar_desktop_lazy_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()
+# The real program started on a file, as a file manager starts it for a double click:
+# an analysis file, a picture and a missing analysis file, from the file's folder.
+if(TARGET tessivar-measure)
+  add_test(NAME tessivar_desktop_given_file
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/given_file_test.sh $<TARGET_FILE:tessivar>
+            $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
+            ${CMAKE_BINARY_DIR}/screenshots/given-file.png)
+  set_tests_properties(tessivar_desktop_given_file PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
+endif()

@@ -1,8 +1,15 @@
 // Print on the real window: the system's print dialog (Qt's own on Linux) answered with
 // "Print to File (PDF)", and the PDF it writes read back. The pages are kept as
 // screenshots in the build folder.
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cerrno>
+#include <cstring>
 
 #include "tests/platform/workflow_window_fixture.h"
 #include "tests/report/pdf_tools.h"
@@ -77,6 +84,72 @@ TEST_F(PrintWindowTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   QTest::qWait(100);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(QDir(scratch.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+// A file system of 128 kB mounted for one test, gone when it ends.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
+    mounted_ = QDir().mkpath(folder) &&
+               ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=128k") == 0;
+    if (!mounted_) error_ = std::strerror(errno);
+  }
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  const std::string& Error() const { return error_; }
+
+  // Fills it up but for `room` bytes, with the file `name`.
+  bool FillBut(const QString& name, qint64 room) const {
+    QFile filler(QFile::decodeName(folder_) + '/' + name);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    return filler.resize(std::max<qint64>(0, filler.size() - room));
+  }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+  std::string error_;
+};
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Print to a file on a nearly full disk: the report does not fit where an earlier, smaller
+// PDF is. That PDF stays as it was, nothing is left beside it, and the window says that
+// printing failed.
+TEST_F(PrintWindowTest, PrintToAFileWithoutRoomKeepsTheEarlierFileAndSaysSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  const QString folder = scratch.filePath(QStringLiteral("small"));
+  const SmallFileSystem disk(folder);
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs could be mounted: " << disk.Error();
+  const QString pdf = folder + QStringLiteral("/report.pdf");
+  {
+    QPdfWriter blank(pdf);
+    QPainter painter(&blank);
+  }
+  const QByteArray earlier = Contents(pdf);
+  ASSERT_TRUE(earlier.startsWith("%PDF"));
+  // Less room than the report takes, even with the earlier file's own.
+  ASSERT_TRUE(disk.FillBut(QStringLiteral("filler"), 8192));
+  Press(ui::kStartStatisticsButton);
+  QStringList messages;
+  answers.AnswerMessageBox(&messages);
+  Print(pdf);
+  EXPECT_EQ(messages, QStringList{QStringLiteral("错误！报告打印失败！")});
+  const QByteArray now = Contents(pdf);
+  EXPECT_TRUE(now == earlier) << now.size() << " bytes, " << earlier.size() << " before";
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("filler"), QStringLiteral("report.pdf")}));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/picture_zoom_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/translation_support.cpp
+  ${PROJECT_SOURCE_DIR}/tests/interface_text/translation_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_command_line_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp)

@@ -9,7 +9,7 @@
 #include "app/measure/measure_sequence.h"
 #include "core/color_settings.h"
 #include "core/result_line.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "report/canvas_image.h"
 #include "report/figure_rows.h"
@@ -78,7 +78,7 @@ class ReportPdfTest : public ::testing::Test {
     const measure::Measurement measured = measure::MeasurePicture(
         canvas, {core::MakeColorWord(5, 5, 5), core::MakeColorWord(150, 150, 150)});
     ASSERT_TRUE(measured.count);
-    resultLine = platform::qt::FromGbk(core::ResultLine(*measured.count));
+    resultLine = interface_text::FromGbk(core::ResultLine(*measured.count));
   }
 
   // Renders `content` to NAME.pdf in the temporary folder; its path.
@@ -176,6 +176,39 @@ TEST_F(ReportPdfTest, TheSampleWithItsOwnGrainAnalysisPrintsEveryFigureInMm) {
   EXPECT_EQ(
       PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-single-grain-measured"), 100)
           .size(),
+      2);
+}
+
+// A name may hold control characters (a line feed, an escape sequence): the header, the
+// footer and the table's title show them escaped as the terminal does, on one line, and
+// no text of any page runs past the 15 mm margins, however long the name.
+TEST_F(ReportPdfTest, NamesShowControlCharactersEscapedAndStayInsideTheMargins) {
+  ReportContent content =
+      tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &analysis);
+  const QString longName =
+      QStringLiteral("sample-") + QString(QStringLiteral("0123456789")).repeated(19);
+  content.pictureName = QStringLiteral("/lab/day\n2/") + longName + QStringLiteral("\r\x1b[2J.bmp");
+  content.analysisFile = QStringLiteral("/lab/a\tb.tvr");
+  const QString path = Render(content, Paper::kA4, QStringLiteral("control-name"));
+  const QString text = PdfText(path);
+  EXPECT_FALSE(text.contains(QChar(0x1b)));
+  EXPECT_FALSE(text.contains(QChar(u'\r')));
+  const QString squeezed = Squeezed(text);
+  EXPECT_TRUE(squeezed.contains(QStringLiteral("图片：/lab/day\\x0a2/sample-0123")))
+      << squeezed.toStdString();
+  EXPECT_TRUE(squeezed.contains(QStringLiteral("分析文件：/lab/a\\x09b.tvr")));
+  // The name's end, escaped: in the header, the table's title and both footers.
+  EXPECT_EQ(squeezed.count(QStringLiteral("789\\x0d\\x1b[2J.bmp")), 4) << squeezed.toStdString();
+  const double marginPoints = 15 / 25.4 * 72;
+  const QList<testing::PdfWord> words = testing::PdfWords(path);
+  ASSERT_FALSE(words.isEmpty());
+  for (const testing::PdfWord& word : words) {
+    SCOPED_TRACE(QStringLiteral("page %1: %2").arg(word.page).arg(word.text).toStdString());
+    EXPECT_GE(word.xMin, marginPoints - 0.5);
+    EXPECT_LE(word.xMax, word.pageWidth - marginPoints + 0.5);
+  }
+  EXPECT_EQ(
+      PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-control-name"), 100).size(),
       2);
 }
 

@@ -238,6 +238,13 @@ TEST_F(GrainToolTest, InputsComeFromAListFileOrStandardInputAfterTheCommandLine)
   const ToolRun fromStdin = RunTool({a, "--inputs-from", "-"}, (b + "\n" + a + "\n").toUtf8());
   EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
   EXPECT_EQ(inputsOf(fromStdin.out), want);
+  // As `find -print0` writes it: NUL-separated, so a name may hold a line feed (and the
+  // CSV quotes it).
+  const QString c = Write(SixObjects(), QStringLiteral("c\nd.bmp"));
+  const ToolRun nul = RunTool({"--inputs-from", "-"}, (c + QChar(0) + b + QChar(0)).toUtf8());
+  EXPECT_EQ(nul.exitCode, 0) << nul.err;
+  EXPECT_EQ(inputsOf(nul.out),
+            (std::vector<std::string>{'"' + c.toStdString() + '"', b.toStdString()}));
 }
 
 // The analysis file's path redraws other outlines than the picture's path, and the

@@ -16,7 +16,7 @@
 #include "app/measure/sample_text.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/support/counted_picture.h"
 #include "tests/support/synthetic_rice.h"
@@ -220,7 +220,7 @@ TEST_F(MeasureToolTest, SavedAnalysisOfARelativeNameStoresTheAbsolutePath) {
   EXPECT_EQ(record->backgroundWord, 0u);
   EXPECT_EQ(record->chalkWord, *picks.chalk);
   EXPECT_EQ(record->picturePath,
-            platform::qt::PathToFileBytes(
+            interface_text::PathToFileBytes(
                 QDir(dir_.path()).absoluteFilePath(QStringLiteral("第1批.bmp"))));
   EXPECT_EQ(record->resultLine, core::ResultLine(count));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, started as a file manager starts it for a double-clicked
+# file: `tessivar FILE`, from the file's folder. An analysis file must show its stored
+# result line (Open file shows it without a count), a picture must count as Open
+# picture leaves it (the count of its default settings), and a missing analysis file
+# must bring up Open file's message box, captioned "Tessivar", over a window that
+# stays. Each line is read from the result field through the clipboard and compared
+# with tessivar-measure's. Screenshots stay beside the PNG named: NAME.png after the
+# analysis file opened, NAME-picture.png after the count, NAME-refused.png of the box.
+#   given_file_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write>
+set -euo pipefail
+exe=$(realpath "$1")
+measure=$2
+picture=$3
+out=$4
+mkdir -p "$(dirname "$out")"
+rm -f "$out" "${out%.png}-picture.png" "${out%.png}-refused.png"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/day 1"
+cp "$picture" "$work/day 1/rice.bmp"
+# An analysis file of other colours than Open picture's, so its line is not the one a
+# count after Open picture gives.
+"$measure" --background 5,5,5 --chalk 150,150,150 --save-analysis "$work/day 1/rice.bmp" >/dev/null
+result_of() {
+  "$measure" --lang zh --format text "$@" "$work/day 1/rice.bmp" | head -n 1 | cut -f 2-
+}
+stored=$(result_of --background 5,5,5 --chalk 150,150,150)
+counted=$(result_of)
+
+if "$exe" -platform offscreen "a.tvr" "b.tvr" 2>"$work/usage"; then
+  echo "two files were taken" >&2
+  exit 1
+fi
+grep -q 'Usage: tessivar' "$work/usage" || { cat "$work/usage" >&2; exit 1; }
+
+inner=$(cat <<'INNER'
+set -euo pipefail
+exe=$1
+work=$2
+out=$3
+# Starts the program on a file from its folder and waits for the main window.
+start() {
+  (cd "$work/day 1" && exec "$exe" --lang zh "$1") &
+  pid=$!
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
+  sleep 1
+}
+# The result field, (106, 24) to (461, 38) dialog units, through the clipboard.
+read_result() {
+  xdotool mousemove --window "$main" 600 46 click 1
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.3
+  # Nothing to copy from an empty field: the check below says so.
+  xclip -o -selection clipboard > "$1" 2>/dev/null || : > "$1"
+}
+stop() {
+  xdotool windowfocus --sync "$main" key Escape
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill "$pid"
+  echo "the program did not end on Esc" >&2
+  exit 1
+}
+start rice.tvr
+read_result "$work/stored-line"
+import -window "$main" "$out"
+stop
+
+start rice.bmp
+# Start statistics.
+xdotool mousemove --window "$main" 124 46 click 1
+sleep 1
+read_result "$work/counted-line"
+import -window "$main" "${out%.png}-picture.png"
+stop
+
+start missing.tvr
+box=
+for _ in $(seq 1 50); do
+  box=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$main" | tail -n 1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || { echo "no message box came up" >&2; exit 1; }
+sleep 0.5
+xdotool getwindowname "$box" > "$work/box-caption"
+import -window "$box" "${out%.png}-refused.png"
+xdotool windowfocus --sync "$box" key Return
+sleep 0.5
+kill -0 "$pid" || { echo "the window ended with the box" >&2; exit 1; }
+stop
+INNER
+)
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out"
+
+status=0
+check() {
+  echo "$1: '$2'"
+  if [ "$2" != "$3" ]; then
+    echo "  expected '$3'" >&2
+    status=1
+  fi
+}
+check "analysis file, its line" "$(cat "$work/stored-line")" "$stored"
+check "picture, counted" "$(cat "$work/counted-line")" "$counted"
+check "missing analysis file, the box's caption" "$(cat "$work/box-caption")" "Tessivar"
+echo "screenshots: $out ${out%.png}-picture.png ${out%.png}-refused.png"
+exit $status
