@@ -95,30 +95,6 @@ void AdviseHugePages(void* data, std::size_t bytes) {
 #endif
 }
 
-// Faults a fresh buffer's pages in on the threads `bands` lends, each its own share, so
-// that the zeroing that follows on this thread meets pages already there. Where the
-// system cannot do it, the zeroing faults them in as before.
-void FaultInBands(void* data, std::size_t bytes, core::BandRunner* bands) {
-#if defined(MADV_POPULATE_WRITE)
-  constexpr std::size_t kChunk = std::size_t{2} << 20;
-  constexpr std::int32_t kMinChunks = 4;
-  const auto first = reinterpret_cast<std::uintptr_t>(data) & ~std::uintptr_t{4095};
-  const auto end = reinterpret_cast<std::uintptr_t>(data) + bytes;
-  const auto chunks = static_cast<std::int32_t>((end - first + kChunk - 1) / kChunk);
-  if (bands == nullptr || chunks < 2 * kMinChunks) return;
-  core::ForEachBand(bands, chunks, kMinChunks, [&](core::RowRange range) {
-    const std::uintptr_t from = first + static_cast<std::uintptr_t>(range.begin) * kChunk;
-    const std::uintptr_t to = std::min<std::uintptr_t>(
-        first + static_cast<std::uintptr_t>(range.end) * kChunk, end);
-    madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-  });
-#else
-  static_cast<void>(data);
-  static_cast<void>(bytes);
-  static_cast<void>(bands);
-#endif
-}
-
 enum class Unwritten {
   kMayRemain,  // the decoder may leave pixels unwritten: they must read as zero
   kNone,       // the decoder writes every pixel
@@ -128,8 +104,7 @@ enum class Unwritten {
 // A fresh buffer is zeroed; a spare one too, unless the decoder overwrites it whole.
 std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int64_t width, std::int64_t height,
                                                            std::vector<core::ColorWord>& spare,
-                                                           Unwritten unwritten,
-                                                           core::BandRunner* bands = nullptr) {
+                                                           Unwritten unwritten) {
   const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (spare.capacity() >= count) {
     spare.resize(count);
@@ -141,7 +116,6 @@ std::optional<std::vector<core::ColorWord>> AllocatePixels(std::int64_t width, s
   try {
     pixels.reserve(count);
     AdviseHugePages(pixels.data(), count * sizeof(core::ColorWord));
-    FaultInBands(pixels.data(), count * sizeof(core::ColorWord), bands);
     pixels.resize(count);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
@@ -356,7 +330,7 @@ PictureLoad LoadOwnBmp(const QString& path, const RegularFile& file, const BmpLa
     return Failure(path, kNoMemory);
   }
   std::optional<std::vector<core::ColorWord>> pixels =
-      AllocatePixels(width, height, options.spare, Unwritten::kNone, options.bands);
+      AllocatePixels(width, height, options.spare, Unwritten::kNone);
   if (!pixels) return Failure(path, kNoMemory);
   if (const std::optional<ReadFault> fault =
           ReadOwnBmp(layout, file.Descriptor(), options.readAt, *pixels, options.bands)) {
