@@ -1,7 +1,6 @@
 #include "core/band_pool.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace tessivar::core {
 namespace {
@@ -9,17 +8,6 @@ namespace {
 // Bands per thread that could take one: enough that a thread finishing early finds
 // more, few enough that handing them out costs nothing beside a band's work.
 constexpr std::int32_t kBandsPerThread = 4;
-
-// How long a helper looks for work before it sleeps: about the gap between two Runs of
-// one pass (marks made between them), far less than a thread woken from sleep may
-// take to run again on a busy machine.
-constexpr std::chrono::microseconds kSpin{300};
-
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
 
 }  // namespace
 
@@ -36,19 +24,8 @@ std::int32_t BandPool::Bands(std::int32_t rows, std::int32_t minRows) {
 
 std::int32_t BandPool::TakeBand(Job& job) {
   const std::int32_t band = job.taken++;
-  if (job.taken == job.bands) {
-    std::erase(open_, &job);
-    anyOpen_.store(!open_.empty(), std::memory_order_relaxed);
-  }
+  if (job.taken == job.bands) std::erase(open_, &job);
   return band;
-}
-
-void BandPool::SpinForWork() const {
-  const auto until = std::chrono::steady_clock::now() + kSpin;
-  while (!anyOpen_.load(std::memory_order_relaxed)) {
-    for (int i = 0; i < 64; ++i) Pause();
-    if (std::chrono::steady_clock::now() >= until) return;
-  }
 }
 
 void BandPool::RunBand(Job& job, std::int32_t band, std::unique_lock<std::mutex>& lock) {
@@ -69,7 +46,6 @@ void BandPool::Run(std::int32_t bands, FunctionRef<void(std::int32_t band)> work
   Job job{&work, bands};
   std::unique_lock lock(mutex_);
   open_.push_back(&job);
-  anyOpen_.store(true, std::memory_order_relaxed);
   if (idle_ > 0) bandsWaiting_.notify_all();
   while (job.taken < job.bands) RunBand(job, TakeBand(job), lock);
   bandsFinished_.wait(lock, [&] { return job.finished == job.bands; });
@@ -79,11 +55,6 @@ void BandPool::Help() {
   std::unique_lock lock(mutex_);
   while (true) {
     ++idle_;
-    if (!closed_ && open_.empty()) {
-      lock.unlock();
-      SpinForWork();
-      lock.lock();
-    }
     bandsWaiting_.wait(lock, [&] { return closed_ || !open_.empty(); });
     --idle_;
     if (open_.empty()) return;  // closed, and nothing left to take

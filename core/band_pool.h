@@ -4,7 +4,6 @@
 // waiting for a helper. The pool starts no thread of its own.
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -48,12 +47,7 @@ class BandPool final : public BandRunner {
   // Runs band `band` of `job` and counts it finished.
   void RunBand(Job& job, std::int32_t band, std::unique_lock<std::mutex>& lock);
 
-  // Waits, without the lock, a little while for a job to open, so that a helper is at
-  // hand for the next Run of a picture in the middle of its passes.
-  void SpinForWork() const;
-
   std::mutex mutex_;
-  std::atomic<bool> anyOpen_ = false;  // !open_.empty(), readable without the lock
   std::condition_variable bandsWaiting_;  // helpers wait here for work
   std::condition_variable bandsFinished_;  // Run waits here for its last bands
   std::vector<Job*> open_;                 // jobs with bands nobody has taken yet
