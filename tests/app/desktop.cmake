@@ -2,7 +2,8 @@
 add_test(NAME tessivar_desktop_screenshot
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/screenshot_test.sh $<TARGET_FILE:tessivar>
           ${CMAKE_BINARY_DIR}/screenshots/main-window.png)
-# Two xvfb-run -a started at once can pick the same display.
+# One Xvfb run at a time: the scripted runs pace their input with short pauses, which
+# several servers and programs at once would stretch.
 set_tests_properties(tessivar_desktop_screenshot PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
 # The window, its About box and its Help box in each interface language.
 foreach(lang zh en)

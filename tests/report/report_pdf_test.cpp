@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/measure/measure_sequence.h"
@@ -12,8 +13,6 @@
 #include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "report/canvas_image.h"
-#include "report/figure_rows.h"
-#include "report/grain_table.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/support/report_fixture.h"
 
@@ -30,7 +29,9 @@ using testing::WritePdf;
 const QString kSampleLine =
     QStringLiteral("米粒共： 13950 单位,垩白共： 1905 单位,垩白度为： 13.656%！");
 
-// The one grain of the sample, with figures chosen so each prints a distinct text.
+// The one grain of the sample, its lengths chosen so each prints a distinct text; with
+// one chalky grain, size, degree and area chalkiness are alike (the figure rows' own
+// test tells them apart).
 core::GrainAnalysis SingleGrainAnalysis() {
   core::GrainObject grain;
   grain.number = 1;
@@ -102,6 +103,9 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
   ReportContent content =
       tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &analysis);
   content.dotsPerInch = 300;
+  // No channel alike, so each is seen in its place, and thresholds apart from the colour.
+  content.chalk = QColor(250, 200, 150);
+  content.chalkThresholds = QColor(240, 190, 140);
   const QString path = Render(content, Paper::kA4, QStringLiteral("single-grain"));
   const QString text = Squeezed(PdfText(path));
   const QStringList expected = {
@@ -118,7 +122,7 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
                    .arg(canvas.Height() * 25.4 / 300, 0, 'f', 1)),
       QStringLiteral("分析文件：无"),
       QStringLiteral("背景颜色：R,G,B5,5,5"),
-      QStringLiteral("垩白颜色：R,G,B150,150,150"),
+      QStringLiteral("垩白颜色：R,G,B250,200,150（阈值240,190,140）"),
       QStringLiteral("米粒数1"),
       QStringLiteral("垩白粒数1"),
       QStringLiteral("垩白粒率100.000%"),
@@ -166,13 +170,29 @@ TEST_F(ReportPdfTest, TheSampleWithItsOwnGrainAnalysisPrintsEveryFigureInMm) {
   content.dotsPerInch = 300;
   const QString path = Render(content, Paper::kA4, QStringLiteral("single-grain-measured"));
   const QString text = Squeezed(PdfText(path));
-  for (const FigureRow& row : FigureRows(measured->sample)) {
-    SCOPED_TRACE(row.label.toStdString());
-    EXPECT_TRUE(text.contains(Squeezed(row.label + row.value))) << text.toStdString();
+  // The grain's shape, 13,948 pixels (and the two specks of a pixel left out), as the
+  // analysis measures it; its chalk figures as their rule gives them, three decimals.
+  // 207.304 pixels at 300 dpi are 17.552 mm, 87.226 are 7.385 mm.
+  const QString chalk = QStringLiteral("\\d+\\.\\d{3}%");
+  const QStringList expected = {
+      QStringLiteral("米粒数1"),
+      QStringLiteral("垩白粒数1"),
+      QStringLiteral("垩白粒率100\\.000%"),
+      QStringLiteral("垩白大小") + chalk,
+      QStringLiteral("垩白度") + chalk,
+      QStringLiteral("面积垩白度") + chalk,
+      QStringLiteral("平均粒长17\\.552mm（207\\.304像素）"),
+      QStringLiteral("平均粒宽7\\.385mm（87\\.226像素）"),
+      QStringLiteral("平均长宽比2\\.377"),
+      QStringLiteral("未计入的对象边缘0，碎屑2，粘连0"),
+      QStringLiteral("粒长分布（mm）"),
+      // Number, status, x, y, area, chalk area, share, chalky, length, width, in mm.
+      QStringLiteral("1米粒18315113948\\d+\\d+\\.\\d{3}是207\\.387\\.217\\.557\\.39"),
+  };
+  for (const QString& pattern : expected) {
+    SCOPED_TRACE(pattern.toStdString());
+    EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << text.toStdString();
   }
-  EXPECT_TRUE(measured->sample.meanLengthMm.has_value());
-  EXPECT_TRUE(text.contains(QStringLiteral("粒长分布（mm）")));
-  EXPECT_TRUE(text.contains(Squeezed(GrainTableRow(measured->objects[0], true).join(QString()))));
   EXPECT_EQ(
       PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-single-grain-measured"), 100)
           .size(),

@@ -9,6 +9,12 @@
 # analysis file opened, NAME-picture.png after the count, NAME-refused.png of the box.
 #   given_file_test.sh <tessivar> <tessivar-measure> <picture> <PNG to write>
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# The run must not depend on the caller's locale (C.UTF-8 is part of every Debian libc).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+export STEPS="$here/steps.sh"
+source "$STEPS"
 exe=$(realpath "$1")
 measure=$2
 picture=$3
@@ -19,6 +25,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/day 1"
 cp "$picture" "$work/day 1/rice.bmp"
+step "the expected lines from tessivar-measure"
 # An analysis file of other colours than Open picture's, so its line is not the one a
 # count after Open picture gives.
 "$measure" --background 5,5,5 --chalk 150,150,150 --save-analysis "$work/day 1/rice.bmp" >/dev/null
@@ -28,6 +35,7 @@ result_of() {
 stored=$(result_of --background 5,5,5 --chalk 150,150,150)
 counted=$(result_of)
 
+step "two files on the command line"
 if "$exe" -platform offscreen "a.tvr" "b.tvr" 2>"$work/usage"; then
   echo "two files were taken" >&2
   exit 1
@@ -36,6 +44,7 @@ grep -q 'Usage: tessivar' "$work/usage" || { cat "$work/usage" >&2; exit 1; }
 
 inner=$(cat <<'INNER'
 set -euo pipefail
+source "$STEPS"
 exe=$1
 work=$2
 out=$3
@@ -65,11 +74,13 @@ stop() {
   echo "the program did not end on Esc" >&2
   exit 1
 }
+step "started on the analysis file"
 start rice.tvr
 read_result "$work/stored-line"
 import -window "$main" "$out"
 stop
 
+step "started on the picture"
 start rice.bmp
 # Start statistics.
 xdotool mousemove --window "$main" 124 46 click 1
@@ -78,6 +89,7 @@ read_result "$work/counted-line"
 import -window "$main" "${out%.png}-picture.png"
 stop
 
+step "started on a missing analysis file"
 start missing.tvr
 box=
 for _ in $(seq 1 50); do
@@ -95,7 +107,9 @@ kill -0 "$pid" || { echo "the window ended with the box" >&2; exit 1; }
 stop
 INNER
 )
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out"
+step "the run in Xvfb"
+"$here/../../../scripts/virtual_display.sh" "-screen 0 1280x1024x24 -dpi 96" \
+  bash -c "$inner" "${0##*/} in Xvfb" "$exe" "$work" "$out"
 
 status=0
 check() {

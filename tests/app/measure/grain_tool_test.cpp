@@ -162,6 +162,8 @@ TEST_F(GrainToolTest, OptionsMoveTheLinesBetweenSpecksGrainsAndClusters) {
   // Without a resolution the mm fields and the dpi are empty.
   const Case cases[] = {
       {{}, "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100"},
+      // The chalky grain's share is 5 %: chalky from 4 % (not 400 %), not from 6 %.
+      {{"--chalky-share", "4"}, "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100"},
       {{"--chalky-share", "6"}, "3,0,0.000,,0.000,1.667,10.000,10.000,1.000,,,,1,1,1,2,100"},
       // The cluster of 200 is a grain under 2.5 x 100; the mean length is (3 x 10 + 20) / 4.
       {{"--cluster-factor", "2.5"},

@@ -148,6 +148,37 @@ TEST_F(MeasureInputTest, FailuresGiveTheReasonAndWriteNoAnalysisFile) {
   EXPECT_EQ(noPicture.picture, gone);
 }
 
+// The outputs written after a failed count (the annotation, the report) keep its reason:
+// an output that was written is no success of the input.
+TEST_F(MeasureInputTest, AFailedCountKeepsItsReasonBesideTheOutputsWrittenAfterIt) {
+  const QString black = dir_.filePath(QStringLiteral("black.bmp"));
+  ASSERT_TRUE(testing::WriteBmp(*PictureCanvas::Create(40, 30, 0), black));
+  const QString out = dir_.filePath(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  struct Case {
+    const char* name;
+    MeasureOptions options;
+    QStringList written;
+  };
+  const Case cases[] = {
+      {"--annotate", {.annotateDir = out}, {"black.bmp.grains.png", "black.bmp.png"}},
+      {"--report", {.reportDir = out}, {"black.bmp.pdf"}},
+      {"all three",
+       {.saveAnalysis = true, .annotateDir = out, .reportDir = out},
+       {"black.bmp.grains.png", "black.bmp.pdf", "black.bmp.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString& name : QDir(out).entryList(QDir::Files)) QDir(out).remove(name);
+    const InputResult got = MeasureInput(black, c.options);
+    EXPECT_EQ(got.error, QStringLiteral("警告！背景颜色设置错误，请重新选择背景颜色！"))
+        << got.error.toStdString();
+    EXPECT_FALSE(got.count);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), c.written);
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("black.tvr"))));
+}
+
 // The measurement stands; only the analysis file is missing, and the reason says so.
 TEST_F(MeasureInputTest, AnalysisFileThatCannotBeWrittenFailsTheInputButKeepsTheCounts) {
   const QString path = Picture(QStringLiteral("blocked.bmp"), 2);

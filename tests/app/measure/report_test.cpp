@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/result_line.h"
+#include "tests/support/distinct_figures.h"
 
 namespace tessivar::measure {
 namespace {
@@ -45,6 +46,11 @@ TEST(Report, TextLinesShowTheResultLineInUtf8) {
   failed.input = QStringLiteral("b.bmp");
   failed.error = QStringLiteral("警告！背景颜色设置错误，请重新选择背景颜色！");
   EXPECT_EQ(TextLine(failed), "b.bmp\t警告！背景颜色设置错误，请重新选择背景颜色！\n");
+  // Measured, but an output could not be written: the line, a tab, the reason.
+  measured.error = QStringLiteral("Cannot write the analysis file \"/lab/a.tvr\".");
+  EXPECT_EQ(TextLine(measured),
+            "a.bmp\t米粒共： 500 单位,垩白共： 500 单位,垩白度为： 100.000%！\t"
+            "Cannot write the analysis file \"/lab/a.tvr\".\n");
 }
 
 // The figures of 8 grains, 2 of them chalky, with the mm lengths of 300 dpi.
@@ -55,25 +61,7 @@ GrainReport ReportOf(const core::SampleFigures& figures) {
 }
 
 core::SampleFigures EightGrains() {
-  core::SampleFigures f;
-  f.grains = 8;
-  f.chalkyGrains = 2;
-  f.chalkyGrainRate = 25.0;
-  f.chalkSize = 12.3456;
-  f.chalkinessDegree = 3.0864;
-  f.areaChalkiness = 2.5;
-  f.meanLength = 80.0;
-  f.meanWidth = 30.0;
-  f.meanRatio = 8.0 / 3.0;
-  f.meanLengthMm = 6.7733333;
-  f.meanWidthMm = 2.54;
-  f.dotsPerInch = 300.0;
-  f.edgeObjects = 3;
-  f.specks = 14;
-  f.clusters = 1;
-  f.clusterGrains = 2;
-  f.referenceArea = 1900;
-  return f;
+  return tessivar::testing::DistinctSampleFigures();
 }
 
 TEST(Report, MeasuredRowsCarryTheSampleFiguresWithThreeDecimals) {
