@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/measure/annotation.h"
 #include "app/measure/measure_input.h"
 #include "bench/ratio_reporter.h"
 #include "core/band_pool.h"
@@ -38,19 +39,6 @@ constexpr Scan kScans[] = {{8, 2480, 3508}, {35, 4960, 7016}};
 
 const Scan& ScanOf(std::int64_t megapixels) {
   return megapixels == 35 ? kScans[1] : kScans[0];
-}
-
-QImage ToImage(const core::PictureCanvas& canvas) {
-  QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < canvas.Height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < canvas.Width(); ++x) {
-      const core::ColorWord c = canvas.Get(x, y);
-      row[x] = qRgb(static_cast<int>(core::Lo(c)), static_cast<int>(core::Mid(c)),
-                    static_cast<int>(core::Hi(c)));
-    }
-  }
-  return image;
 }
 
 // The folder of the scans, removed at the end.
@@ -72,7 +60,7 @@ const std::string& ScanFile(std::int64_t megapixels) {
   if (file.empty()) {
     const Scan& scan = ScanOf(megapixels);
     file = (folder.path / ("scan-" + std::to_string(megapixels) + ".bmp")).string();
-    const QImage image = ToImage(testing::MakeSyntheticRice(
+    const QImage image = measure::CanvasImage(testing::MakeSyntheticRice(
         {.width = scan.width, .height = scan.height, .seed = 2026}));
     if (!image.save(QString::fromStdString(file), "BMP")) std::abort();
   }

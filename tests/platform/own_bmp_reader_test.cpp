@@ -172,10 +172,8 @@ class OwnBmpFiles : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
   QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = dir_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(bytes), bytes.size());
+    const QString path = testing::WriteFile(dir_, name, bytes);
+    EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;
   }
 
