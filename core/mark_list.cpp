@@ -115,16 +115,16 @@ constexpr std::int32_t kMinBandNodes = 1 << 14;
 // Marks lie column by column, rows apart, so fetch a few nodes ahead.
 constexpr std::size_t kAhead = 8;
 
-// Calls `visit(node, pixel)` for nodes [first, end) of `nodes` on their canvas pixels, in
-// bands on `bands`, fetching the pixels of later nodes ahead.
+// Calls `visit(node, pixel)` for every node on its canvas pixel, in bands on `bands`,
+// fetching the pixels of later nodes ahead.
 template <class Visit>
-void VisitNodes(std::deque<MarkNode>& nodes, std::size_t first, PictureCanvas& canvas,
-                BandRunner* bands, Visit visit) {
+void VisitNodes(std::deque<MarkNode>& nodes, PictureCanvas& canvas, BandRunner* bands,
+                Visit visit) {
   ColorWord* pixels = canvas.Pixels().data();
-  const auto count = static_cast<std::int32_t>(nodes.size() - first);
+  const auto count = static_cast<std::int32_t>(nodes.size());
   ForEachBand(bands, count, kMinBandNodes, [&](RowRange range) {
-    const std::size_t begin = first + static_cast<std::size_t>(range.begin);
-    const std::size_t end = first + static_cast<std::size_t>(range.end);
+    const auto begin = static_cast<std::size_t>(range.begin);
+    const auto end = static_cast<std::size_t>(range.end);
     for (std::size_t k = begin; k < end; ++k) {
       if (k + kAhead < end) {
         const MarkNode& ahead = nodes[k + kAhead];
@@ -140,16 +140,15 @@ void VisitNodes(std::deque<MarkNode>& nodes, std::size_t first, PictureCanvas& c
 
 }  // namespace
 
-void SaveAndDraw(MarkList& list, PictureCanvas& canvas, std::size_t first, ColorWord color,
-                 BandRunner* bands) {
-  VisitNodes(list.nodes_, first, canvas, bands, [color](MarkNode& node, ColorWord& pixel) {
+void SaveAndDraw(MarkList& list, PictureCanvas& canvas, ColorWord color, BandRunner* bands) {
+  VisitNodes(list.nodes_, canvas, bands, [color](MarkNode& node, ColorWord& pixel) {
     node.saved = pixel;
     pixel = color;
   });
 }
 
 void RestoreMarks(MarkList& list, PictureCanvas& canvas, BandRunner* bands) {
-  VisitNodes(list.nodes_, 0, canvas, bands,
+  VisitNodes(list.nodes_, canvas, bands,
              [](const MarkNode& node, ColorWord& pixel) { pixel = node.saved; });
   list.Clear();
 }

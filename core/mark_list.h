@@ -56,8 +56,8 @@ class MarkList {
                           ColorWord color);
   friend MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y);
   friend bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes);
-  friend void SaveAndDraw(MarkList& list, PictureCanvas& canvas, std::size_t first,
-                          ColorWord color, BandRunner* bands);
+  friend void SaveAndDraw(MarkList& list, PictureCanvas& canvas, ColorWord color,
+                          BandRunner* bands);
   friend void RestoreMarks(MarkList& list, PictureCanvas& canvas, BandRunner* bands);
 
  private:
@@ -93,10 +93,10 @@ MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y);
 // recorded, when they cannot all be had.
 bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes);
 
-// Saves the colour of every node from the `first`-th on and draws `color` there. Its
-// nodes are distinct pixels, so this is exactly what marking them one by one in their
-// order does; the nodes are shared out in bands on `bands` when given.
-void SaveAndDraw(MarkList& list, PictureCanvas& canvas, std::size_t first, ColorWord color,
+// Saves the colour of every node and draws `color` there. The nodes are distinct pixels,
+// so this is exactly what marking them one by one in their order does; they are shared
+// out in bands on `bands` when given.
+void SaveAndDraw(MarkList& list, PictureCanvas& canvas, ColorWord color,
                  BandRunner* bands = nullptr);
 
 // Puts every saved colour back and empties the list. The nodes are distinct pixels, so

@@ -131,7 +131,7 @@ class StripScanner {
     }
     // No mark changes a test, so the colours are saved and the marks drawn once every
     // node is known, far faster than pixel by pixel in column order.
-    SaveAndDraw(list_, canvas_, 0, markColor_, bands_);
+    SaveAndDraw(list_, canvas_, markColor_, bands_);
     return outcome_;
   }
 
