@@ -10,9 +10,9 @@
 
 #include "bench/allocation_meter.h"
 #include "bench/ratio_reporter.h"
+#include "core/band_pool.h"
 #include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
-#include "core/band_pool.h"
 #include "core/outline_pass.h"
 #include "tests/support/helper_threads.h"
 #include "tests/support/synthetic_rice.h"
@@ -74,7 +74,8 @@ void CountChalk(benchmark::State& state) {
 // Every other core lent to the picture, as the batch tool's idle workers lend themselves
 // when fewer pictures are in flight than workers.
 struct IdleCores {
-  IdleCores() : helpers(pool, std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1)) {
+  IdleCores()
+      : helpers(pool, std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1)) {
     helpers.WaitUntilIdle();
   }
   core::BandPool pool;
@@ -107,7 +108,8 @@ void ReportPassMemory(benchmark::State& state, const PictureCanvas& original, Pa
 template <class Pass>
 void OutlinePass(benchmark::State& state, Pass pass, core::BandRunner* bands = nullptr) {
   const PictureCanvas& original = Picture(state.range(0));
-  ReportPassMemory(state, original, [&](AnalysisState& a, PictureCanvas& c) { return pass(a, c, bands); });
+  ReportPassMemory(state, original,
+                   [&](AnalysisState& a, PictureCanvas& c) { return pass(a, c, bands); });
   PictureCanvas canvas = original;
   AnalysisState analysis = PictureOpenState();
   pass(analysis, canvas, bands);  // so every timed run restores the marks of the one before
@@ -263,8 +265,8 @@ void PrintRatios(const RatioReporter& reporter) {
               "per-pixel 48/1");
   for (const char* family :
        {"CountChalk", "CountChalkBanded", "GrainOutline", "GrainOutlineBanded", "ChalkOutline",
-        "ChalkOutlineBanded", "LiteralGrainOutline", "GrainAnalysis",
-        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks"}) {
+        "ChalkOutlineBanded", "LiteralGrainOutline", "GrainAnalysis", "GrainFigures",
+        "GrainAnalysisFresh", "GrainAnalysisSpecks"}) {
     std::printf("%-22s", family);
     for (const Size& size : kSizes) {
       const double base = time(RunName("Baseline", size.megapixels));

@@ -260,8 +260,9 @@ std::string ScanRunName(const char* family, int megapixels) {
 
 void PrintScans(const RatioReporter& reporter) {
   const auto& times = reporter.Times();
-  std::printf("\nOne scan alone, whole processes: the tool with --grains against a process that\n"
-              "reads the file once (2 MiB pages):\n");
+  std::printf(
+      "\nOne scan alone, whole processes: the tool with --grains against a process that\n"
+      "reads the file once (2 MiB pages):\n");
   std::printf("%8s %12s %12s %8s\n", "scan", "tool ms", "read ms", "ratio");
   for (const Scan& scan : kScans) {
     const std::string tool = ScanRunName("MeasureOneScan", scan.megapixels);

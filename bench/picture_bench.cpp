@@ -60,8 +60,8 @@ const std::string& ScanFile(std::int64_t megapixels) {
   if (file.empty()) {
     const Scan& scan = ScanOf(megapixels);
     file = (folder.path / ("scan-" + std::to_string(megapixels) + ".bmp")).string();
-    const QImage image = measure::CanvasImage(testing::MakeSyntheticRice(
-        {.width = scan.width, .height = scan.height, .seed = 2026}));
+    const QImage image = measure::CanvasImage(
+        testing::MakeSyntheticRice({.width = scan.width, .height = scan.height, .seed = 2026}));
     if (!image.save(QString::fromStdString(file), "BMP")) std::abort();
   }
   return file;
@@ -188,8 +188,8 @@ void MeasureIdleCoresFresh(benchmark::State& state) {
 }
 
 constexpr const char* kOperations[] = {
-    "ReadFileIntoVector", "LoadQt",           "LoadOwn",         "LoadOwnBanded",
-    "LoadOwnBandedFresh", "MeasureOneCore",   "MeasureIdleCores", "MeasureIdleCoresFresh",
+    "ReadFileIntoVector", "LoadQt",         "LoadOwn",          "LoadOwnBanded",
+    "LoadOwnBandedFresh", "MeasureOneCore", "MeasureIdleCores", "MeasureIdleCoresFresh",
 };
 
 void PrintRatios(const RatioReporter& reporter) {

@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   if (fd < 0 || ::fstat(fd, &file) != 0) return 1;
   const auto size = static_cast<std::size_t>(file.st_size);
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  void* mapped = ::mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* mapped =
+      ::mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) return 1;
   const auto start = (reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) & ~(kHugePage - 1);
   auto* buffer = reinterpret_cast<char*>(start);

@@ -48,7 +48,7 @@ class BandPool final : public BandRunner {
   void RunBand(Job& job, std::int32_t band, std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
-  std::condition_variable bandsWaiting_;  // helpers wait here for work
+  std::condition_variable bandsWaiting_;   // helpers wait here for work
   std::condition_variable bandsFinished_;  // Run waits here for its last bands
   std::vector<Job*> open_;                 // jobs with bands nobody has taken yet
   std::int32_t idle_ = 0;

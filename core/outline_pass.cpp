@@ -23,8 +23,8 @@ PassOutcome RunPass(PictureCanvas& canvas, MarkList& list, const PixelClass& inC
 }  // namespace
 
 PassOutcome DrawGrainOutline(AnalysisState& state, PictureCanvas& canvas, BandRunner* bands) {
-  const PassOutcome outcome = RunPass(canvas, state.grainMarks,
-                                      GrainClass{state.background, state.tolerance}, kCyanMark, bands);
+  const PassOutcome outcome = RunPass(
+      canvas, state.grainMarks, GrainClass{state.background, state.tolerance}, kCyanMark, bands);
   state.grainOutlineShown = true;
   return outcome;
 }

@@ -204,7 +204,8 @@ class StripScanner {
     for (std::uint64_t& word : marked_) word >>= 62;
     const std::int32_t stripLeft = left + k * kStripColumns;
     StripMarker marker(Words(k), marked_.data(), rows_, record_);
-    if (visit_ == StripVisit::kBuckets && marker.VisitBuckets(stripLeft, Columns(stripLeft), order_)) {
+    if (visit_ == StripVisit::kBuckets &&
+        marker.VisitBuckets(stripLeft, Columns(stripLeft), order_)) {
       return;
     }
     marker.VisitRescanning(stripLeft, Columns(stripLeft));
@@ -218,7 +219,8 @@ class StripScanner {
     ForEachBand(bands_, strips, 1, [&](RowRange range) {
       for (std::int32_t k = range.begin; k < range.end; ++k) MarkStripLent(k);
     });
-    if (std::none_of(lent_.begin(), lent_.end(), [](const StripNodes& s) { return s.outOfMemory; })) {
+    if (std::none_of(lent_.begin(), lent_.end(),
+                     [](const StripNodes& s) { return s.outOfMemory; })) {
       // Each strip's nodes go as soon as the list holds them, so the nodes are held
       // twice only a strip at a time.
       for (StripNodes& strip : lent_) {

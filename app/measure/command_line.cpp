@@ -138,9 +138,9 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
 
 // Every option of the tool; `shown` puts the descriptions in the interface language.
 void AddOptions(QCommandLineParser& parser, QString (*shown)(const QString&)) {
-  parser.setApplicationDescription(shown(
-      "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
-      "saved analysis files (.tvr), exactly as the window would."));
+  parser.setApplicationDescription(
+      shown("Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
+            "saved analysis files (.tvr), exactly as the window would."));
   const auto add = [&](QCommandLineOption option) {
     option.setDescription(shown(option.description()));
     parser.addOption(option);

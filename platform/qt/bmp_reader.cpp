@@ -39,9 +39,7 @@ struct Rows {
   std::int64_t FileRowOf(std::int64_t y) const {
     return layout.topDown ? y : layout.height - 1 - y;
   }
-  std::int64_t OffsetOf(std::int64_t fileRow) const {
-    return layout.pixelStart + fileRow * stride;
-  }
+  std::int64_t OffsetOf(std::int64_t fileRow) const { return layout.pixelStart + fileRow * stride; }
   core::ColorWord* Out(std::int64_t y, std::int64_t x) const {
     return pixels.data() + y * layout.width + x;
   }
@@ -97,7 +95,8 @@ std::optional<ReadFault> ReadLongRows(const Rows& rows, std::int64_t first, std:
       const std::int64_t bytes =
           last ? rows.stride - x * rows.bytesPerPixel : count * rows.bytesPerPixel;
       std::uint8_t* at = buffer.At(offset);
-      if (auto fault = ReadFully(rows.readAt, rows.fd, offset, reinterpret_cast<char*>(at), bytes)) {
+      if (auto fault =
+              ReadFully(rows.readAt, rows.fd, offset, reinterpret_cast<char*>(at), bytes)) {
         return fault;
       }
       rows.Convert(at, rows.Out(y, x), count);
@@ -136,15 +135,17 @@ bool IsOwnBmp(const BmpLayout& layout) {
   if (layout.pixelData != BmpPixelData::kUncompressed || layout.width > kWidestQtImage) {
     return false;
   }
-  if (layout.bitFields) return layout.bitsPerPixel == 32 && layout.masks && PlainMasks(*layout.masks);
+  if (layout.bitFields)
+    return layout.bitsPerPixel == 32 && layout.masks && PlainMasks(*layout.masks);
   return layout.bitsPerPixel == 24 || layout.bitsPerPixel == 32;
 }
 
 std::optional<ReadFault> ReadOwnBmp(const BmpLayout& layout, int fd, const ReadAt& readAt,
                                     std::span<core::ColorWord> pixels, core::BandRunner* bands) {
   const std::int64_t bytesPerPixel = layout.bitsPerPixel / 8;
-  const Rows rows{layout, fd, readAt, pixels, bytesPerPixel,
-                  (layout.width * layout.bitsPerPixel + 31) / 32 * 4};
+  const Rows rows{layout,        fd,
+                  readAt,        pixels,
+                  bytesPerPixel, (layout.width * layout.bitsPerPixel + 31) / 32 * 4};
   const auto minRows = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(kMinBandBytes / rows.stride, 1, layout.height));
   FirstFault first;

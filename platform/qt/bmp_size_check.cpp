@@ -115,7 +115,8 @@ std::int64_t DeclaredBytes(std::int64_t start, std::int64_t width, std::uint32_t
 // Where Qt reads the masks of a bit-field picture: inside a header of 108 bytes or more
 // (with alpha), else right after the header (without).
 std::optional<BmpMasks> ReadMasks(std::span<const std::uint8_t> b, const InfoHeader& info) {
-  const std::size_t at = info.size >= kV4HeaderSize ? kFileHeaderSize + 40 : kFileHeaderSize + info.size;
+  const std::size_t at =
+      info.size >= kV4HeaderSize ? kFileHeaderSize + 40 : kFileHeaderSize + info.size;
   const bool withAlpha = info.size >= kV4HeaderSize;
   if (b.size() < at + (withAlpha ? 16 : 12)) return std::nullopt;
   return BmpMasks{U32(b, at), U32(b, at + 4), U32(b, at + 8), withAlpha ? U32(b, at + 12) : 0};

@@ -71,8 +71,9 @@ TEST(BandPool, HelpersTakeBandsBesideTheCaller) {
     ++runs[static_cast<std::size_t>(band)];
     threads.insert(std::this_thread::get_id());
     changed.notify_all();
-    EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(30), [&] { return threads.size() > 1; }))
-        << "no helper ever took a band";
+    EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(30), [&] {
+      return threads.size() > 1;
+    })) << "no helper ever took a band";
   });
   EXPECT_EQ(runs, std::vector<int>(8, 1));
   EXPECT_GT(threads.size(), 1u);

@@ -90,7 +90,7 @@ struct Size {
 
 // Widths around the strips (62 columns), the bands of 8 and of 32 strips (496 and 1984
 // columns) and the 64-bit words; heights over many bands of rows.
-constexpr Size kSizes[] = {{9, 9},    {70, 300},  {130, 257}, {497, 200},
+constexpr Size kSizes[] = {{9, 9},     {70, 300},  {130, 257}, {497, 200},
                            {640, 480}, {1985, 90}, {2110, 160}};
 
 TEST(BandedPasses, EveryRowABandGivesTheSameMarksCanvasAndCount) {
@@ -160,7 +160,8 @@ TEST(BandedPasses, SharedStripsAreTheLiteralRule) {
 TEST(BandedPasses, AListWithALimitIsMarkedAsOnOneThread) {
   // Where the list may refuse nodes, what a strip records depends on the strips before
   // it: the marks, the failures and the canvas are still those of the rule.
-  const PictureCanvas picture = testing::MakeSyntheticRice({.width = 600, .height = 200, .seed = 5});
+  const PictureCanvas picture =
+      testing::MakeSyntheticRice({.width = 600, .height = 200, .seed = 5});
   for (const std::size_t limit : {std::size_t{0}, std::size_t{40}, std::size_t{3000}}) {
     SCOPED_TRACE(limit);
     PictureCanvas literal = picture;

@@ -47,8 +47,9 @@ bool TakenByOwnReader(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = file.read(static_cast<qint64>(kBmpHeaderBytes));
-  const std::optional<BmpLayout> layout = ReadBmpLayout(
-      {reinterpret_cast<const std::uint8_t*>(head.constData()), static_cast<std::size_t>(head.size())});
+  const std::optional<BmpLayout> layout =
+      ReadBmpLayout({reinterpret_cast<const std::uint8_t*>(head.constData()),
+                     static_cast<std::size_t>(head.size())});
   return layout && IsOwnBmp(*layout);
 }
 
@@ -70,9 +71,9 @@ void ExpectOwnEqualsQt(const QString& path, const ReadAt& readAt = SystemReadAt)
 // The suite's files our reader takes (reallybig only to refuse it as too large, as
 // before); Qt decodes the others.
 const std::set<std::string> kOwnSuiteFiles = {
-    "b/reallybig.bmp",      "g/rgb24.bmp",       "g/rgb24pal.bmp",    "g/rgb32.bmp",
-    "g/rgb32bfdef.bmp",     "q/rgb24largepal.bmp", "q/rgb24lprof.bmp", "q/rgb24prof.bmp",
-    "q/rgb24prof2.bmp",     "q/rgb32fakealpha.bmp", "q/rgba32-1.bmp",
+    "b/reallybig.bmp",  "g/rgb24.bmp",          "g/rgb24pal.bmp",   "g/rgb32.bmp",
+    "g/rgb32bfdef.bmp", "q/rgb24largepal.bmp",  "q/rgb24lprof.bmp", "q/rgb24prof.bmp",
+    "q/rgb24prof2.bmp", "q/rgb32fakealpha.bmp", "q/rgba32-1.bmp",
 };
 
 TEST(OwnBmpReader, EverySuiteFileComesOutAsThroughQt) {
@@ -124,8 +125,8 @@ QByteArray PixelBytes(std::int64_t count) {
 
 QByteArray SpelledBmp(const Spec& spec) {
   QByteArray info;
-  const bool os2 = spec.infoSize != 40 && spec.infoSize != 64 && spec.infoSize != 108 &&
-                   spec.infoSize != 124;
+  const bool os2 =
+      spec.infoSize != 40 && spec.infoSize != 64 && spec.infoSize != 108 && spec.infoSize != 124;
   Put(info, spec.infoSize, 4);
   if (os2) {
     Put(info, static_cast<std::uint32_t>(spec.width), 2);
@@ -195,17 +196,29 @@ TEST_F(OwnBmpFiles, EveryHeaderOrderMaskAndResolutionComesOutAsThroughQt) {
       {.name = "108-byte header", .infoSize = 108},
       {.name = "124-byte header", .infoSize = 124, .bits = 32},
       {.name = "124-byte header, reserved set", .infoSize = 124, .v5Reserved = 7},
-      {.name = "32-bit, alpha mask", .infoSize = 124, .bits = 32,
+      {.name = "32-bit, alpha mask",
+       .infoSize = 124,
+       .bits = 32,
        .masks = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}},
       {.name = "bit fields after a 40-byte header", .bits = 32, .compression = 3},
       {.name = "bit fields after a 64-byte header", .infoSize = 64, .bits = 32, .compression = 3},
       {.name = "bit fields in a 108-byte header", .infoSize = 108, .bits = 32, .compression = 3},
-      {.name = "bit fields with alpha", .infoSize = 124, .bits = 32, .compression = 3,
+      {.name = "bit fields with alpha",
+       .infoSize = 124,
+       .bits = 32,
+       .compression = 3,
        .masks = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}},
-      {.name = "bit fields, other alpha", .infoSize = 124, .bits = 32, .compression = 3,
-       .masks = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x0F000000u}, .own = false},
-      {.name = "bit fields, red and blue swapped", .bits = 32, .compression = 3,
-       .masks = {swapped[0], swapped[1], swapped[2], swapped[3]}, .own = false},
+      {.name = "bit fields, other alpha",
+       .infoSize = 124,
+       .bits = 32,
+       .compression = 3,
+       .masks = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x0F000000u},
+       .own = false},
+      {.name = "bit fields, red and blue swapped",
+       .bits = 32,
+       .compression = 3,
+       .masks = {swapped[0], swapped[1], swapped[2], swapped[3]},
+       .own = false},
       {.name = "bit fields in 24 bits", .compression = 3, .own = false},
       {.name = "16-bit", .bits = 16, .own = false},
       {.name = "offset inside the header", .pixelOffset = 30},
@@ -272,9 +285,9 @@ TEST_F(OwnBmpFiles, AReadFaultAnywhereIsReportedAtTheSameByte) {
     const QByteArray bytes = SpelledBmp(spec);
     const QString path = Write("faulty.bmp", bytes);
     const std::int64_t size = bytes.size();
-    for (const std::int64_t limit : {std::int64_t{0}, std::int64_t{20}, std::int64_t{53},
-                                     std::int64_t{54}, std::int64_t{55}, std::int64_t{131072},
-                                     std::int64_t{131126}, size / 2, size - 1}) {
+    for (const std::int64_t limit :
+         {std::int64_t{0}, std::int64_t{20}, std::int64_t{53}, std::int64_t{54}, std::int64_t{55},
+          std::int64_t{131072}, std::int64_t{131126}, size / 2, size - 1}) {
       for (const bool ends : {false, true}) {
         SCOPED_TRACE(::testing::Message() << spec.name << ", fault at " << limit
                                           << (ends ? ", the file ends" : ", EIO"));

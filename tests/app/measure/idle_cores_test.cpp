@@ -36,10 +36,10 @@ class IdleCoresTest : public ::testing::Test {
     } sizes[] = {{1300, 700, 3}, {2100, 330, 4}, {333, 1201, 5}};
     for (const auto& size : sizes) {
       const QString path = dir_.filePath(QStringLiteral("rice-%1.bmp").arg(size.seed));
-      EXPECT_TRUE(testing::WriteBmp(
-          tessivar::testing::MakeSyntheticRice(
-              {.width = size.width, .height = size.height, .seed = size.seed}),
-          path));
+      EXPECT_TRUE(
+          testing::WriteBmp(tessivar::testing::MakeSyntheticRice(
+                                {.width = size.width, .height = size.height, .seed = size.seed}),
+                            path));
       paths << path;
     }
     return paths;
@@ -94,8 +94,8 @@ TEST_F(IdleCoresTest, SevenHelpersGiveTheSameBytesAsOneWorker) {
       ASSERT_EQ(tool.Wait(60s), 0) << tool.Err();
       outputs.push_back(tool.Out());
       const QString name = QFileInfo(picture).fileName();
-      for (const QString& file : {out + "/grains.csv", out + "/" + name + ".png",
-                                  out + "/" + name + ".grains.png"}) {
+      for (const QString& file :
+           {out + "/grains.csv", out + "/" + name + ".png", out + "/" + name + ".grains.png"}) {
         files.push_back(ReadAll(file));
       }
     }

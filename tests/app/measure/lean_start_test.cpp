@@ -116,8 +116,8 @@ TEST_F(LeanStartTool, TheResolutionReadsTheSameInEitherApplication) {
   EXPECT_EQ(core.Out(), gui.Out());
   const auto rows = testing::Rows(core.Out());
   ASSERT_EQ(rows.size(), 4u);
-  const auto dpiColumn = static_cast<std::size_t>(
-      std::find(rows[0].begin(), rows[0].end(), "dpi") - rows[0].begin());
+  const auto dpiColumn =
+      static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), "dpi") - rows[0].begin());
   ASSERT_LT(dpiColumn, rows[0].size());
   EXPECT_EQ(rows[1][dpiColumn], "");
   EXPECT_EQ(rows[2][dpiColumn], "");
