@@ -3,8 +3,9 @@
 // not depend on which application it made.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <QImage>
-#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "app/measure/application_kind.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/app/measure/tool_process.h"
-#include "tests/support/open_watch.h"
 #include "tests/support/synthetic_rice.h"
 
 namespace tessivar::measure {
@@ -56,11 +56,15 @@ class LeanStartTool : public ::testing::Test {
         QString::fromStdString(picture_)));
   }
 
-  // The offscreen platform plugin, which only Qt's GUI application loads.
-  static std::string OffscreenPlugin() {
-    return (QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-            QStringLiteral("/platforms/libqoffscreen.so"))
-        .toStdString();
+  // The tool with `arguments`, its dynamic loader naming every library it loads on
+  // standard error; true when it loaded the offscreen platform plugin, which only Qt's
+  // GUI application loads. (Other tests running beside it load the plugin too, so only
+  // the tool's own loader can tell.)
+  static bool LoadsThePlatformPlugin(const std::vector<std::string>& arguments) {
+    testing::ToolProcess tool(arguments, {}, [] { return ::setenv("LD_DEBUG", "files", 1) == 0; });
+    EXPECT_EQ(tool.Wait(60s), 0) << tool.Err();
+    EXPECT_NE(tool.Err().find("libQt6Core.so"), std::string::npos) << "no loader's trace";
+    return tool.Err().find("platforms/libqoffscreen.so") != std::string::npos;
   }
 
   std::string Folder(const char* name) { return dir_.filePath(name).toStdString(); }
@@ -83,11 +87,7 @@ TEST_F(LeanStartTool, TheGuiApplicationIsMadeForAnnotationsAndReportsAlone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
-    tessivar::testing::OpenWatch plugin(OffscreenPlugin());
-    ASSERT_TRUE(plugin.Watching()) << OffscreenPlugin();
-    testing::ToolProcess tool(c.arguments);
-    ASSERT_EQ(tool.Wait(60s), 0) << tool.Err();
-    EXPECT_EQ(plugin.SawOpen(), c.gui);
+    EXPECT_EQ(LoadsThePlatformPlugin(c.arguments), c.gui);
   }
 }
 
