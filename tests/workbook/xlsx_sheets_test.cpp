@@ -7,15 +7,15 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "tests/support/workbook_reader.h"
 
 namespace tessivar::workbook {
 namespace {
 
-// The workbook made of `sheets`, as tests/support/read_workbook.py prints it.
+// The workbook made of `sheets`, read back.
 QJsonArray Made(const Sheets& sheets) {
   std::string error;
   const std::optional<WorkbookBytes> bytes = MakeWorkbook(sheets, error);
@@ -27,12 +27,7 @@ QJsonArray Made(const Sheets& sheets) {
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes->View().data(), static_cast<qint64>(bytes->View().size()));
   file.close();
-  QProcess python;
-  python.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral(TESSIVAR_SOURCE_DIR "/tests/support/read_workbook.py"), path});
-  EXPECT_TRUE(python.waitForFinished(60000));
-  EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-  return QJsonDocument::fromJson(python.readAllStandardOutput()).object()["sheets"].toArray();
+  return tessivar::testing::ReadWorkbook(path);
 }
 
 QJsonValue Number(const char* text) {
