@@ -13,6 +13,7 @@ add_library(tessivar_measure STATIC
   ${_measure}/grain_command_line.cpp
   ${_measure}/grain_csv_file.cpp
   ${_measure}/grain_measure.cpp
+  ${_measure}/input_details.cpp
   ${_measure}/input_files.cpp
   ${_measure}/input_list.cpp
   ${_measure}/measure_input.cpp
@@ -23,12 +24,14 @@ add_library(tessivar_measure STATIC
   ${_measure}/output_clashes.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp
+  ${_measure}/row_spool.cpp
   ${_measure}/sample_text.cpp
+  ${_measure}/workbook_output.cpp
   ${_measure}/worker_threads.cpp
   ${_measure}/writable_path.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
-                      tessivar_translation
+                      tessivar_translation tessivar::annotation tessivar::workbook
                       tessivar::file tessivar::core tessivar::report Qt6::Core Qt6::Gui)
 tessivar_warnings(tessivar_measure)
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "bench/ratio_reporter.h"
-#include "report/canvas_image.h"
+#include "annotation/canvas_image.h"
 #include "report/report_pdf.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/synthetic_rice.h"
@@ -49,7 +49,7 @@ void ReportPdf(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const report::ReportContent content = testing::HandMadeContent(
-        report::ImageOfCanvas(canvas), QStringLiteral("米粒共： 1 单位"), &analysis);
+        annotation::ImageOfCanvas(canvas), QStringLiteral("米粒共： 1 单位"), &analysis);
     const std::optional<QByteArray> pdf = report::ReportPdf(content, report::Paper::kA4);
     bytes = pdf ? static_cast<std::size_t>(pdf->size()) : 0;
     benchmark::DoNotOptimize(bytes);

@@ -1,7 +1,5 @@
 #include "file/analysis_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,6 +9,7 @@
 #include <string_view>
 
 #include "file/record_layout.h"
+#include "file/regular_file.h"
 #include "file/replace_file.h"
 
 namespace tessivar::file {
@@ -41,28 +40,6 @@ WriteOutcome WriteRecord(const std::filesystem::path& path, const AnalysisRecord
     return WriteOutcome::kWriteFailed;
   }
   return ReplaceFileContents(path, *bytes);
-}
-
-// The file at `path` opened for reading, or -1 when it is no regular file. The type is
-// checked before the open, so a FIFO or a device is never opened (a FIFO would block,
-// a device could be changed by it), and again on the open file in case the entry was
-// swapped in between.
-int OpenRegularFile(const std::filesystem::path& path) {
-  struct stat named {};
-  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
-    return -1;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    return -1;
-  }
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
-      opened.st_ino != named.st_ino) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 std::optional<AnalysisRecord> ReadRecord(const std::filesystem::path& path) {

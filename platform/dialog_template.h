@@ -14,6 +14,9 @@ using ControlId = int;
 inline constexpr ControlId kNoControlId = -1;
 // The OK button of a box; pressing it closes the box.
 inline constexpr ControlId kDialogOkId = 1;
+// The Cancel button of a box that asks for something; pressing it closes the box and
+// leaves everything as it was.
+inline constexpr ControlId kDialogCancelId = 2;
 
 enum class ControlKind {
   kPushButton,
@@ -44,7 +47,7 @@ enum class ControlStyle : std::uint32_t {
   kReadOnly = 1u << 4,
   kCentred = 1u << 5,
   kBorder = 1u << 6,
-  // Text that wraps over several lines (labels).
+  // Text that wraps over several lines (labels), or that may hold several (edits).
   kMultiLine = 1u << 7,
 };
 

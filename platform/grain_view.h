@@ -51,6 +51,9 @@ struct GrainView {
   std::string exportText;
   // The command the export button reports to WindowEvents::OnCommand.
   ControlId exportCommand = kNoControlId;
+  // GBK: the text of the table's workbook export button, and the command it reports.
+  std::string workbookText;
+  ControlId workbookCommand = kNoControlId;
 };
 
 }  // namespace tessivar::platform

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,11 @@
 #include "core/color_word.h"
 #include "core/picture_canvas.h"
 #include "core/seed_search.h"
+#include "file/write_outcome.h"
 #include "platform/dialog_template.h"
-#include "platform/print_request.h"
 #include "platform/grain_view.h"
+#include "platform/print_request.h"
+#include "platform/workbook_request.h"
 
 namespace tessivar::platform {
 
@@ -153,6 +156,17 @@ class PlatformServices {
   // Opens the system's print dialog (which also offers printing to a PDF file) and
   // prints the report of `request` where the operator chose.
   virtual PrintOutcome PrintReport(const PrintRequest& request) = 0;
+
+  // Writes the workbook of `request` to `path` (UTF-8) as every other file is written
+  // (file/replace_file.h).
+  virtual file::WriteOutcome WriteWorkbook(const WorkbookRequest& request,
+                                           const std::string& path) = 0;
+
+  // Runs the box described by `dialog` modally with its edit fields holding `fields`
+  // (UTF-8, by control id): the fields as the operator left them when the box was
+  // closed with OK, nothing when it was cancelled.
+  virtual std::optional<std::map<ControlId, std::string>> RunFormBox(
+      const DialogTemplate& dialog, const std::map<ControlId, std::string>& fields) = 0;
 
   // Runs another dialog described by `dialog` modally; it returns when the box closes.
   virtual void RunModalBox(const DialogTemplate& dialog) = 0;

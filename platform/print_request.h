@@ -9,6 +9,7 @@
 #include "core/color_word.h"
 #include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
+#include "file/sample_details.h"
 
 namespace tessivar::platform {
 
@@ -24,9 +25,14 @@ struct PrintRequest {
   // says that no count was made.
   bool counted = false;
   std::string resultLine;  // GBK, exactly as shown, when counted
-  // The grain-by-grain analysis of the counted picture, when one was made; not owned.
+  // The grain-by-grain analysis of the counted picture, when one was made, with its
+  // labels where the memory for them could be had; not owned.
   const core::GrainAnalysis* grains = nullptr;
-  std::optional<double> dotsPerInch;  // the picture's resolution, when known
+  // The picture as loaded, which the report draws the objects' outlines on; not owned.
+  const core::PictureCanvas* loadedPicture = nullptr;
+  double chalkyShare = core::GrainOptions{}.chalkyShare;  // the chalky grains' share, 0-1
+  std::optional<double> dotsPerInch;                      // the picture's resolution, when known
+  file::SampleDetails details;                            // the sample's, as the operator gave them
 };
 
 enum class PrintOutcome {

@@ -28,19 +28,10 @@ QString LengthText(std::optional<double> pixels, std::optional<double> mm) {
 }
 
 QString LeftOutText(const core::SampleFigures& figures) {
-  QString text = Q("%1 %2，%3 %4，%5 %6")
-                     .arg(Q(texts::kEdgeObjects))
-                     .arg(figures.edgeObjects)
-                     .arg(Q(texts::kSpecks))
-                     .arg(figures.specks)
-                     .arg(Q(texts::kClusters))
-                     .arg(figures.clusters);
-  if (figures.clusters > 0) {
-    text += Q("（%1 %2 %3）")
-                .arg(Q(texts::kAbout))
-                .arg(figures.clusterGrains)
-                .arg(Q(texts::kGrainUnit));
-  }
+  // Whole texts with the figures in, so each language words them in its own order.
+  QString text =
+      Q(texts::kLeftOutCounts).arg(figures.edgeObjects).arg(figures.specks).arg(figures.clusters);
+  if (figures.clusters > 0) text += Q(texts::kClusterEstimate).arg(figures.clusterGrains);
   return text;
 }
 

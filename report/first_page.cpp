@@ -5,8 +5,10 @@
 #include "report/escaped_name.h"
 #include "report/figure_rows.h"
 #include "report/histogram.h"
+#include "report/numbered_picture.h"
 #include "report/page_frame.h"
 #include "report/report_texts.h"
+#include "report/scale_bar.h"
 
 namespace tessivar::report {
 namespace {
@@ -21,7 +23,9 @@ constexpr double kScaleBarMm = 7;
 constexpr double kResultMm = 13;
 constexpr double kFigureRowMm = 5.2;
 constexpr double kFiguresTitleMm = 6;
-constexpr double kHistogramMm = 48;
+constexpr double kHistogramMm = 52;
+constexpr double kKeyMm = 5;
+constexpr double kSignatureMm = 14;
 
 // Lays blocks out top to bottom inside the page body.
 class Column {
@@ -111,6 +115,40 @@ void DrawInfo(Column& column, const ReportContent& content) {
       content.analysisFile.isEmpty() ? Q(texts::kNone) : EscapedName(content.analysisFile));
 }
 
+// A detail on one line: line ends and other control characters as spaces.
+QString OneLine(const std::string& text) {
+  QString line = QString::fromStdString(text);
+  for (QChar& c : line) {
+    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  }
+  return line;
+}
+
+// The sample's details, two to a line and the notes on one of their own; nothing where
+// none was given.
+void DrawDetails(Column& column, const file::SampleDetails& details) {
+  if (details.Empty()) return;
+  QPainter& painter = column.Painter();
+  const double mm = column.Mm();
+  const double labelWidth = 20 * mm;
+  const auto pair = [&](std::string_view leftLabel, const std::string& left,
+                        std::string_view rightLabel, const std::string& right) {
+    const QRectF line = column.Take(kInfoLineMm);
+    const double half = line.width() / 2;
+    DrawLabelled(painter, QRectF(line.left(), line.top(), half - 3 * mm, line.height()), labelWidth,
+                 Q(leftLabel), OneLine(left));
+    DrawLabelled(painter, QRectF(line.left() + half, line.top(), half, line.height()), labelWidth,
+                 Q(rightLabel), OneLine(right));
+  };
+  painter.setFont(ReportFont(9));
+  pair(texts::kSampleId, details.sampleId, texts::kVariety, details.variety);
+  pair(texts::kLot, details.lot, texts::kOperator, details.operatorName);
+  if (!details.notes.empty()) {
+    DrawLabelled(painter, column.Take(kInfoLineMm), labelWidth, Q(texts::kNotes),
+                 OneLine(details.notes));
+  }
+}
+
 QString ComponentsText(const QColor& colour) {
   return QStringLiteral("%1, %2, %3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
@@ -150,38 +188,90 @@ void DrawSettings(Column& column, const ReportContent& content) {
              content.chalkThresholds);
 }
 
-void DrawScaleBar(QPainter& painter, const QRectF& picture, double mm,
-                  const ReportContent& content) {
-  if (!content.dotsPerInch || *content.dotsPerInch <= 0 || content.pictureSize.width() <= 0) return;
-  const double sampleMm = content.pictureSize.width() * 25.4 / *content.dotsPerInch;
-  const double sampleMmPerPrintedMm = sampleMm / (picture.width() / mm);
-  const double lengthMm = ScaleBarLengthMm(sampleMmPerPrintedMm, 40);
-  const double barWidth = lengthMm / sampleMmPerPrintedMm * mm;
-  const double y = picture.bottom() + 2.5 * mm;
-  const QRectF bar(picture.right() - barWidth, y, barWidth, 1.2 * mm);
-  painter.fillRect(bar, Qt::black);
-  painter.setFont(ReportFont(8));
-  painter.drawText(QRectF(bar.left() - 30 * mm, y - 1.5 * mm, 28 * mm, 4.5 * mm),
-                   Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(lengthMm, 'g', 6) + QStringLiteral(" mm"));
+// The lines of sample details the header takes.
+int DetailLines(const file::SampleDetails& details) {
+  if (details.Empty()) return 0;
+  return details.notes.empty() ? 2 : 3;
 }
 
-// The picture as large as fits in `heightMm` (less the scale bar's line), centred; the
-// column moves on by the height used, so the blocks below follow the picture closely.
+double AbovePictureMm(const ReportContent& content) {
+  return kHeaderMm + (3 + DetailLines(content.details)) * kInfoLineMm + kSettingsMm + kGapMm;
+}
+
+double BelowPictureMm(const ReportContent& content) {
+  double below = kGapMm + kResultMm + kSignatureMm;
+  if (content.counted) {
+    below += content.grains != nullptr
+                 ? kGapMm + kFiguresTitleMm + 5 * kFigureRowMm + kGapMm + kHistogramMm
+                 : kFiguresTitleMm;
+  }
+  return below;
+}
+
+// The picture the page shows: the numbered outlines of a grain analysis, or the picture
+// with its outlines as shown.
+const QImage& ShownPicture(const ReportContent& content) {
+  return content.grains != nullptr && !content.outlined.isNull() ? content.outlined
+                                                                 : content.picture;
+}
+
+// The picture's size on the page, in mm, in a room of `widthMm` by `heightMm` less the
+// lines under it; empty where it does not fit.
+QSizeF PictureSizeMm(const ReportContent& content, double widthMm, double heightMm,
+                     double linesMm) {
+  const QImage& picture = ShownPicture(content);
+  if (picture.isNull() || heightMm <= linesMm) return {};
+  return QSizeF(picture.size()).scaled(QSizeF(widthMm, heightMm - linesMm), Qt::KeepAspectRatio);
+}
+
+bool Numbered(const ReportContent& content) {
+  return content.counted && content.grains != nullptr && !content.outlined.isNull();
+}
+
+bool NumbersFit(const ReportContent& content, const QSizeF& sizeMm) {
+  return Numbered(content) && !sizeMm.isEmpty() &&
+         NumbersReadable(*content.grains, sizeMm.width() / content.outlined.width());
+}
+
+// The lines under the picture: the scale bar, and for numbered outlines their key.
+double LinesMm(const ReportContent& content) {
+  return kScaleBarMm + (Numbered(content) ? kKeyMm : 0);
+}
+
+// The picture as large as fits in `heightMm` (less the lines under it), centred; the
+// column moves on by the height used. Where its numbers are too small here, the key's
+// line says that the numbered picture has them.
 void DrawPicture(Column& column, const ReportContent& content, double heightMm) {
   QPainter& painter = column.Painter();
   const double mm = column.Mm();
+  const QRectF room = column.Peek(heightMm);
+  const QSizeF sizeMm = PictureSizeMm(content, room.width() / mm, heightMm, LinesMm(content));
   // A page too small for the other blocks gets no picture rather than one drawn upwards.
-  if (content.picture.isNull() || heightMm <= kScaleBarMm) return;
-  const QRectF room = column.Peek(heightMm - kScaleBarMm);
-  const QSizeF size = QSizeF(content.picture.size()).scaled(room.size(), Qt::KeepAspectRatio);
-  const QRectF target(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(),
-                      size.height());
-  painter.drawImage(target, content.picture);
+  if (sizeMm.isEmpty()) return;
+  const bool numbers = NumbersFit(content, sizeMm);
+  const QRectF target(room.left() + (room.width() - sizeMm.width() * mm) / 2, room.top(),
+                      sizeMm.width() * mm, sizeMm.height() * mm);
+  if (Numbered(content)) {
+    DrawNumberedPicture(painter, target, content.outlined, *content.grains, mm, numbers);
+  } else {
+    painter.drawImage(target, content.picture);
+  }
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   painter.drawRect(target);
-  DrawScaleBar(painter, target, mm, content);
-  column.Take(size.height() / mm + kScaleBarMm);
+  DrawScaleBar(painter, target,
+               QRectF(target.left(), target.bottom() + 1 * mm, target.width(), 5 * mm), mm,
+               content.pictureSize, content.dotsPerInch);
+  if (Numbered(content)) {
+    const QRectF keyLine(room.left(), target.bottom() + kScaleBarMm * mm, room.width(),
+                         kKeyMm * mm);
+    const double keyEnd = DrawOutlineKey(painter, keyLine, mm);
+    if (!numbers) {
+      painter.setFont(ReportFont(7.5));
+      painter.drawText(keyLine.adjusted(keyEnd - keyLine.left(), 0, 0, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter, Q(texts::kNumbersOverleaf));
+    }
+  }
+  column.Take(sizeMm.height() + LinesMm(content));
 }
 
 void DrawResult(Column& column, const ReportContent& content) {
@@ -240,29 +330,52 @@ bool LengthsInMm(const core::GrainAnalysis& analysis) {
   return analysis.sample.meanLengthMm.has_value();
 }
 
-void DrawHistograms(Column& column, const core::GrainAnalysis& analysis) {
+void DrawHistograms(Column& column, const core::GrainAnalysis& analysis, double chalkyShare) {
   QPainter& painter = column.Painter();
   const double mm = column.Mm();
   const QRectF block = column.Take(kHistogramMm);
   const double half = (block.width() - 8 * mm) / 2;
+  const double cut = 100.0 * chalkyShare;
   DrawHistogram(painter, QRectF(block.left(), block.top(), half, block.height()),
-                ChalkShareHistogram(analysis), Q(texts::kChalkShareHistogram), mm);
+                ChalkShareHistogram(analysis),
+                {Q(texts::kChalkShareHistogram), Q(texts::kChalkShare), cut,
+                 Q(texts::kChalkyCut).arg(QString::number(cut, 'g', 4))},
+                mm);
   const bool inMm = LengthsInMm(analysis);
   const QString unit = inMm ? QStringLiteral("mm") : Q(texts::kPixels);
   DrawHistogram(painter, QRectF(block.left() + half + 8 * mm, block.top(), half, block.height()),
                 LengthHistogram(analysis, inMm),
-                Q(texts::kLengthHistogram) + Q("（") + unit + Q("）"), mm);
+                {Q(texts::kLengthHistogram) + Q("（") + unit + Q("）"),
+                 Q(texts::kLength) + Q("（") + unit + Q("）"),
+                 std::nullopt,
+                 {}},
+                mm);
+}
+
+// A line to sign the report on, and its date, at the foot of the page.
+void DrawSignature(Column& column) {
+  QPainter& painter = column.Painter();
+  const double mm = column.Mm();
+  const QRectF block = column.Take(kSignatureMm);
+  const QRectF line(block.left(), block.bottom() - 7 * mm, block.width(), 6 * mm);
+  painter.setFont(ReportFont(9));
+  const auto signLine = [&](double left, double right, const QString& label) {
+    const double labelWidth = painter.fontMetrics().horizontalAdvance(label) + 2 * mm;
+    painter.drawText(QRectF(left, line.top(), labelWidth, line.height()),
+                     Qt::AlignLeft | Qt::AlignBottom, label);
+    painter.setPen(QPen(Qt::black, 0.25 * mm));
+    painter.drawLine(QPointF(left + labelWidth, line.bottom()), QPointF(right, line.bottom()));
+    painter.setPen(QPen(Qt::black));
+  };
+  signLine(line.left(), line.left() + line.width() * 0.6, Q(texts::kSignature) + Q("："));
+  signLine(line.left() + line.width() * 0.66, line.right(), Q(texts::kDate) + Q("："));
 }
 
 }  // namespace
 
-double ScaleBarLengthMm(double sampleMmPerPrintedMm, double longestPrintedMm) {
-  const double longestSampleMm = longestPrintedMm * sampleMmPerPrintedMm;
-  const double power = std::pow(10.0, std::floor(std::log10(longestSampleMm)));
-  for (const double step : {5.0, 2.0, 1.0}) {
-    if (step * power <= longestSampleMm * (1.0 + 1e-9)) return step * power;
-  }
-  return power;
+bool NumbersOnFirstPage(const ReportContent& content, const QSizeF& bodyMm) {
+  const double room = bodyMm.height() - AbovePictureMm(content) - BelowPictureMm(content);
+  return NumbersFit(content, PictureSizeMm(content, bodyMm.width(), room, LinesMm(content)));
 }
 
 void DrawFirstPage(QPainter& painter, const QRectF& body, double unitsPerMm,
@@ -270,25 +383,22 @@ void DrawFirstPage(QPainter& painter, const QRectF& body, double unitsPerMm,
   Column column(painter, body, unitsPerMm);
   DrawHeader(column, content);
   DrawInfo(column, content);
+  DrawDetails(column, content.details);
   DrawSettings(column, content);
   column.Take(kGapMm);
-  const bool figures = content.counted && content.grains != nullptr;
-  double below = kGapMm + kResultMm;
-  if (content.counted)
-    below += figures ? kGapMm + kFiguresTitleMm + 5 * kFigureRowMm + kGapMm + kHistogramMm
-                     : kFiguresTitleMm;
-  DrawPicture(column, content, column.RoomMm() - below);
+  DrawPicture(column, content, column.RoomMm() - BelowPictureMm(content));
   column.Take(kGapMm);
   DrawResult(column, content);
-  if (!content.counted) return;
-  if (!figures) {
-    DrawNoGrainAnalysis(column);
-    return;
+  if (content.counted && content.grains == nullptr) DrawNoGrainAnalysis(column);
+  if (content.counted && content.grains != nullptr) {
+    column.Take(kGapMm);
+    DrawFigures(column, content.grains->sample);
+    column.Take(kGapMm);
+    DrawHistograms(column, *content.grains, content.chalkyShare);
   }
-  column.Take(kGapMm);
-  DrawFigures(column, content.grains->sample);
-  column.Take(kGapMm);
-  DrawHistograms(column, *content.grains);
+  // The signature at the foot of the page, wherever the blocks above ended.
+  column.Take(std::max(0.0, column.RoomMm() - kSignatureMm));
+  DrawSignature(column);
 }
 
 }  // namespace tessivar::report

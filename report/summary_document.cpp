@@ -18,6 +18,8 @@ using texts::Q;
 
 constexpr double kTitleMm = 14.0;
 constexpr double kRowMm = 4.6;
+// The header's names take up to three lines.
+constexpr double kHeaderMm = 9.0;
 constexpr double kFooterMm = 8.0;
 // Input, the line's three figures, the ten sample figures and the error.
 constexpr std::array<double, 14> kWeights = {34, 9, 9, 11, 7, 8, 9, 9, 8, 10, 11, 11, 10, 24};
@@ -64,10 +66,12 @@ void DrawPage(QPainter& painter, const QRectF& body, double mm, const SummaryCon
   const auto place = [&](double rowTop) {
     return TableRowPlace{body.left(), rowTop, row, 0.8 * mm};
   };
-  painter.fillRect(QRectF(body.left(), top, body.width(), row), QColor(225, 228, 235));
+  const double header = kHeaderMm * mm;
+  painter.fillRect(QRectF(body.left(), top, body.width(), header), QColor(225, 228, 235));
   painter.setFont(ReportFont(7, FontWeight::kBold));
-  DrawTableRow(painter, SummaryHeader(), widths, place(top), kKinds);
+  DrawTableHeader(painter, SummaryHeader(), widths, {body.left(), top, header, 0.8 * mm}, kKinds);
   painter.setFont(ReportFont(7));
+  top += header - row;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     top += row;
     if (i % 2 == 1)
@@ -123,8 +127,8 @@ QStringList SummaryCells(const SummaryRow& row) {
 }
 
 int SummaryRowsPerPage(Paper paper) {
-  const double tableMm = PageHeightMm(paper) - kFooterMm - kTitleMm;
-  return std::max(1, static_cast<int>(tableMm / kRowMm) - 1);
+  const double tableMm = PageHeightMm(paper) - kFooterMm - kTitleMm - kHeaderMm;
+  return std::max(1, static_cast<int>(tableMm / kRowMm));
 }
 
 std::optional<QByteArray> SummaryPdf(const SummaryContent& content, Paper paper) {

@@ -23,20 +23,37 @@ Qt::TextElideMode ElideOf(CellKind kind) {
   return kind == CellKind::kPath ? Qt::ElideLeft : Qt::ElideRight;
 }
 
-}  // namespace
+enum class Fit { kShorten, kWrap };
 
-void DrawTableRow(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
-                  const TableRowPlace& place, std::span<const CellKind> kinds) {
+void DrawCells(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
+               const TableRowPlace& place, std::span<const CellKind> kinds, Fit fit) {
   double x = place.left;
   const std::size_t columns =
       std::min({static_cast<std::size_t>(cells.size()), widths.size(), kinds.size()});
   for (std::size_t i = 0; i < columns; ++i) {
     const QRectF cell(x + place.padding, place.top, widths[i] - 2 * place.padding, place.height);
-    const QString text = painter.fontMetrics().elidedText(
-        cells[static_cast<qsizetype>(i)], ElideOf(kinds[i]), static_cast<int>(cell.width()));
-    painter.drawText(cell, AlignmentOf(kinds[i]), text);
+    const QString& text = cells[static_cast<qsizetype>(i)];
+    if (fit == Fit::kWrap) {
+      painter.drawText(cell, AlignmentOf(kinds[i]) | Qt::TextWordWrap, text);
+    } else {
+      painter.drawText(cell, AlignmentOf(kinds[i]),
+                       painter.fontMetrics().elidedText(text, ElideOf(kinds[i]),
+                                                        static_cast<int>(cell.width())));
+    }
     x += widths[i];
   }
+}
+
+}  // namespace
+
+void DrawTableRow(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
+                  const TableRowPlace& place, std::span<const CellKind> kinds) {
+  DrawCells(painter, cells, widths, place, kinds, Fit::kShorten);
+}
+
+void DrawTableHeader(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
+                     const TableRowPlace& place, std::span<const CellKind> kinds) {
+  DrawCells(painter, cells, widths, place, kinds, Fit::kWrap);
 }
 
 std::vector<double> ColumnWidths(const std::vector<double>& weights, double width) {

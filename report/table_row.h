@@ -27,6 +27,11 @@ struct TableRowPlace {
 void DrawTableRow(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
                   const TableRowPlace& place, std::span<const CellKind> kinds);
 
+// Draws the header `cells` as DrawTableRow draws a row, each name wrapped at its spaces
+// onto as many lines as the row's height holds, so no name loses its end.
+void DrawTableHeader(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
+                     const TableRowPlace& place, std::span<const CellKind> kinds);
+
 // `weights` scaled to add up to `width`.
 std::vector<double> ColumnWidths(const std::vector<double>& weights, double width);
 

@@ -3,10 +3,14 @@
 # UndefinedBehaviorSanitizer) and runs each for the given number of seconds (default
 # 300): the analysis-file fuzzer from the seed corpus in tests/fixtures/analysis/corpus,
 # then the picture loader's from the BMP suite in ../shared/testdata/bmpsuite, then the
-# batch tool's input lists' from tests/fixtures/input_lists. A second argument, "file",
-# "picture" or "list", runs only that one ("all", or "both" as before, runs every one). New inputs go to <build>/corpus,
-# <build>/picture-corpus and <build>/list-corpus, crashing inputs to <build>/findings;
-# the build folder is build/fuzz unless TESSIVAR_FUZZ_BUILD names another.
+# batch tool's input lists' from tests/fixtures/input_lists, then the readers of the
+# sample details and the sample information from their seeds in
+# tests/fixtures/sample_details/corpus and tests/fixtures/sample_info/corpus. A second
+# argument, "file", "picture", "list", "sample-details" or "sample-info", runs only that
+# one ("all", or "both" as before, runs every one). New inputs go to <build>/corpus,
+# <build>/picture-corpus, <build>/list-corpus, <build>/sample-details-corpus and
+# <build>/sample-info-corpus, crashing inputs to <build>/findings; the build folder is
+# build/fuzz unless TESSIVAR_FUZZ_BUILD names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
@@ -17,10 +21,13 @@ case "$which" in
   file) targets=(tessivar_read_analysis_file_fuzzer) ;;
   picture) targets=(tessivar_picture_loader_fuzzer) ;;
   list) targets=(tessivar_input_list_fuzzer) ;;
+  sample-details) targets=(tessivar_sample_details_fuzzer) ;;
+  sample-info) targets=(tessivar_sample_info_fuzzer) ;;
   all | both) targets=(tessivar_read_analysis_file_fuzzer tessivar_picture_loader_fuzzer
-                       tessivar_input_list_fuzzer) ;;
+                       tessivar_input_list_fuzzer tessivar_sample_details_fuzzer
+                       tessivar_sample_info_fuzzer) ;;
   *)
-    echo "fuzz: unknown fuzzer '$which' (file, picture, list or all)" >&2
+    echo "fuzz: unknown fuzzer '$which' (file, picture, list, sample-details, sample-info or all)" >&2
     exit 2 ;;
 esac
 ./scripts/setup.sh
@@ -28,7 +35,8 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMP
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTESSIVAR_SANITIZE=ON \
   -DTESSIVAR_WITH_QT=ON -DTESSIVAR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" -j 8 --target "${targets[@]}" >&2
-mkdir -p "$dir/corpus" "$dir/picture-corpus" "$dir/list-corpus" "$dir/findings"
+mkdir -p "$dir/corpus" "$dir/picture-corpus" "$dir/list-corpus" "$dir/sample-details-corpus" \
+  "$dir/sample-info-corpus" "$dir/findings"
 for target in "${targets[@]}"; do
   case "$target" in
     tessivar_read_analysis_file_fuzzer)
@@ -47,5 +55,13 @@ for target in "${targets[@]}"; do
       # Long enough for names past PATH_MAX.
       "$dir/tests/app/fuzz/$target" -max_total_time="$seconds" -max_len=20000 \
         -artifact_prefix="$dir/findings/" "$dir/list-corpus" tests/fixtures/input_lists ;;
+    tessivar_sample_details_fuzzer)
+      "$dir/tests/file/fuzz/$target" -max_total_time="$seconds" -max_len=70000 \
+        -artifact_prefix="$dir/findings/" "$dir/sample-details-corpus" \
+        tests/fixtures/sample_details/corpus ;;
+    tessivar_sample_info_fuzzer)
+      "$dir/tests/file/fuzz/$target" -max_total_time="$seconds" -max_len=20000 \
+        -artifact_prefix="$dir/findings/" "$dir/sample-info-corpus" \
+        tests/fixtures/sample_info/corpus ;;
   esac
 done

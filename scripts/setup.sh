@@ -9,9 +9,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-arphic-uming
+  libxlsxwriter-dev
   xvfb xauth xdotool xclip x11-utils imagemagick python3
   python3-numpy python3-opencv
-  poppler-utils
+  poppler-utils python3-openpyxl
   desktop-file-utils appstream lintian
 )
 

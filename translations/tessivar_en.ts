@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>报告时间</source>
-        <translation>Made at</translation>
+        <translation>Reported</translation>
     </message>
     <message>
         <source>图片</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>未计入的对象</source>
-        <translation>Out</translation>
+        <translation>Left out</translation>
     </message>
     <message>
         <source>边缘</source>
@@ -462,10 +462,6 @@
     <message>
         <source>粘连</source>
         <translation>Cluster</translation>
-    </message>
-    <message>
-        <source>约</source>
-        <translation>~</translation>
     </message>
     <message>
         <source>粒</source>
@@ -532,6 +528,34 @@
         <translation>Page %1 of %2</translation>
     </message>
     <message>
+        <source>边缘 %1，碎屑 %2，粘连 %3</source>
+        <translation>%1 at the edge, %2 too small, %3 touching</translation>
+    </message>
+    <message>
+        <source>（约 %1 粒）</source>
+        <translation> (about %1 grains)</translation>
+    </message>
+    <message>
+        <source>垩白粒 ≥ %1%</source>
+        <translation>Chalky ≥ %1%</translation>
+    </message>
+    <message>
+        <source>编号图</source>
+        <translation>Numbered picture</translation>
+    </message>
+    <message>
+        <source>各对象的编号见编号图（第 2 页）</source>
+        <translation>The objects&apos; numbers are on the numbered picture (page 2)</translation>
+    </message>
+    <message>
+        <source>检验员签字</source>
+        <translation>Operator&apos;s signature</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
         <source>垩白度测定汇总</source>
         <translation>Chalk degree summary</translation>
     </message>
@@ -558,6 +582,254 @@
     <message>
         <source>输入数</source>
         <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>程序</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>制表时间</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>垩白阈值</source>
+        <translation>Chalk thresholds</translation>
+    </message>
+    <message>
+        <source>容差</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>未选取：打开图片时的设置</source>
+        <translation>Not picked: as Open picture sets it</translation>
+    </message>
+    <message>
+        <source>按各自保存的背景颜色和垩白颜色测定</source>
+        <translation>Measured with the background and chalk colours each file stores</translation>
+    </message>
+    <message>
+        <source>碎屑系数</source>
+        <translation>Speck factor</translation>
+    </message>
+    <message>
+        <source>粘连系数</source>
+        <translation>Cluster factor</translation>
+    </message>
+    <message>
+        <source>最小米粒面积（像素）</source>
+        <translation>Smallest grain area (pixels)</translation>
+    </message>
+    <message>
+        <source>垩白粒的垩白比例下限（%）</source>
+        <translation>Chalk share that makes a grain chalky (%)</translation>
+    </message>
+    <message>
+        <source>分辨率（dpi）</source>
+        <translation>Resolution (dpi)</translation>
+    </message>
+    <message>
+        <source>图片文件自带（未记录时为未知）</source>
+        <translation>The picture file&apos;s own (unknown where it records none)</translation>
+    </message>
+    <message>
+        <source>方法</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>米粒像素：某一分量与背景颜色相差超过容差的像素；垩白像素：每一分量都不低于垩白阈值的像素。</source>
+        <translation>Grain pixels: pixels with a component that differs from the background colour&apos;s by more than the tolerance; chalk pixels: pixels with every component at or above the chalk thresholds.</translation>
+    </message>
+    <message>
+        <source>对象：米粒像素的 8 连通区域。触及图片边框的是边缘对象；参考面积是其余不少于 30 像素的对象面积的中位数；小于参考面积 × 碎屑系数的是碎屑，大于参考面积 × 粘连系数的是粘连；三者都不计入样品的数字，其余为米粒。</source>
+        <translation>Objects: 8-connected regions of grain pixels. Objects touching the picture&apos;s border are edge objects; the reference area is the median area of the other objects of at least 30 pixels; objects under reference area × speck factor are specks, over reference area × cluster factor clusters; none of these count in the sample&apos;s figures, every other object is a grain.</translation>
+    </message>
+    <message>
+        <source>垩白比例达到下限的米粒是垩白粒。粒长、粒宽是对象像素沿其主轴和垂直于主轴的跨度（加一像素）。</source>
+        <translation>A grain whose chalk share reaches that share is chalky. Length and width are the extents of an object&apos;s pixels along its principal axis and across it (plus one pixel).</translation>
+    </message>
+    <message>
+        <source>各列的含义</source>
+        <translation>What each column means</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>工作表</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>命令行给出的输入：图片或分析文件</source>
+        <translation>The input as given: a picture or an analysis file</translation>
+    </message>
+    <message>
+        <source>所测图片的绝对路径</source>
+        <translation>The absolute path of the picture measured</translation>
+    </message>
+    <message>
+        <source>米粒像素数（结果行的米粒共）</source>
+        <translation>Grain pixels (the result line&apos;s grain count)</translation>
+    </message>
+    <message>
+        <source>垩白像素数（结果行的垩白共）</source>
+        <translation>Chalk pixels (the result line&apos;s chalk count)</translation>
+    </message>
+    <message>
+        <source>结果行的垩白度（%）：垩白像素 / 米粒像素 × 100</source>
+        <translation>The result line&apos;s chalk degree (%): chalk pixels / grain pixels × 100</translation>
+    </message>
+    <message>
+        <source>输入未能测定、或其输出未能写入的原因</source>
+        <translation>Why the input could not be measured, or its output not written</translation>
+    </message>
+    <message>
+        <source>米粒数：不含边缘对象、碎屑和粘连</source>
+        <translation>Grains: edge objects, specks and clusters left out</translation>
+    </message>
+    <message>
+        <source>垩白粒率（%）：垩白粒数 / 米粒数 × 100</source>
+        <translation>Chalky grain rate (%): chalky grains / grains × 100</translation>
+    </message>
+    <message>
+        <source>垩白大小（%）：垩白粒的平均垩白比例</source>
+        <translation>Chalk size (%): the chalky grains&apos; mean chalk share</translation>
+    </message>
+    <message>
+        <source>垩白度（%）：垩白粒率 × 垩白大小 / 100</source>
+        <translation>Chalkiness degree (%): chalky grain rate × chalk size / 100</translation>
+    </message>
+    <message>
+        <source>面积垩白度（%）：米粒的垩白面积 / 米粒的面积 × 100</source>
+        <translation>Area chalkiness (%): the grains&apos; chalk area / their area × 100</translation>
+    </message>
+    <message>
+        <source>平均粒长（像素）</source>
+        <translation>Mean grain length (pixels)</translation>
+    </message>
+    <message>
+        <source>平均粒宽（像素）</source>
+        <translation>Mean grain width (pixels)</translation>
+    </message>
+    <message>
+        <source>平均长宽比：各粒长宽比的平均</source>
+        <translation>Mean length/width ratio: the mean of each grain&apos;s ratio</translation>
+    </message>
+    <message>
+        <source>平均粒长（毫米），分辨率已知时</source>
+        <translation>Mean grain length (mm), where the resolution is known</translation>
+    </message>
+    <message>
+        <source>平均粒宽（毫米），分辨率已知时</source>
+        <translation>Mean grain width (mm), where the resolution is known</translation>
+    </message>
+    <message>
+        <source>毫米数所依据的分辨率（dpi）</source>
+        <translation>The resolution the mm come from (dpi)</translation>
+    </message>
+    <message>
+        <source>未计入的边缘对象数</source>
+        <translation>Edge objects left out</translation>
+    </message>
+    <message>
+        <source>未计入的碎屑数</source>
+        <translation>Specks left out</translation>
+    </message>
+    <message>
+        <source>未计入的粘连数</source>
+        <translation>Clusters left out</translation>
+    </message>
+    <message>
+        <source>粘连的估计粒数之和</source>
+        <translation>The clusters&apos; estimated grains</translation>
+    </message>
+    <message>
+        <source>参考面积（像素）</source>
+        <translation>Reference area (pixels)</translation>
+    </message>
+    <message>
+        <source>由粘连对象分开得到的米粒数</source>
+        <translation>Grains that touching objects were split into</translation>
+    </message>
+    <message>
+        <source>样品编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>品种</source>
+        <translation>Variety</translation>
+    </message>
+    <message>
+        <source>批次</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>检验员</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>对象所属的输入</source>
+        <translation>The input the object belongs to</translation>
+    </message>
+    <message>
+        <source>对象编号：按首个像素自上而下、自左而右</source>
+        <translation>Object number, by first pixel: top row first, left to right</translation>
+    </message>
+    <message>
+        <source>状态：grain 米粒，edge 边缘，speck 碎屑，cluster 粘连</source>
+        <translation>Status: grain, edge, speck or cluster</translation>
+    </message>
+    <message>
+        <source>首个像素的 x 坐标</source>
+        <translation>x of the first pixel</translation>
+    </message>
+    <message>
+        <source>首个像素的 y 坐标</source>
+        <translation>y of the first pixel</translation>
+    </message>
+    <message>
+        <source>面积（像素）</source>
+        <translation>Area (pixels)</translation>
+    </message>
+    <message>
+        <source>垩白面积（像素）</source>
+        <translation>Chalk area (pixels)</translation>
+    </message>
+    <message>
+        <source>垩白比例（%）：垩白面积 / 面积 × 100</source>
+        <translation>Chalk share (%): chalk area / area × 100</translation>
+    </message>
+    <message>
+        <source>1 为垩白粒，0 为无垩白粒；未计入的对象为空</source>
+        <translation>1 for a chalky grain, 0 for a sound one; empty for objects left out</translation>
+    </message>
+    <message>
+        <source>粒长（像素）</source>
+        <translation>Length (pixels)</translation>
+    </message>
+    <message>
+        <source>粒宽（像素）</source>
+        <translation>Width (pixels)</translation>
+    </message>
+    <message>
+        <source>粒长（毫米），分辨率已知时</source>
+        <translation>Length (mm), where the resolution is known</translation>
+    </message>
+    <message>
+        <source>粒宽（毫米），分辨率已知时</source>
+        <translation>Width (mm), where the resolution is known</translation>
+    </message>
+    <message>
+        <source>分开的粘连对象的编号，其各部分相同；未分开的对象为空</source>
+        <translation>The split object the part comes from, the same for all its parts; empty for objects never split</translation>
     </message>
     <message>
         <source>阈值</source>
@@ -590,6 +862,46 @@
     <message>
         <source>颗粒表</source>
         <translation>Grains</translation>
+    </message>
+    <message>
+        <source>样品...</source>
+        <translation>Sample...</translation>
+    </message>
+    <message>
+        <source>样品信息</source>
+        <translation>Sample details</translation>
+    </message>
+    <message>
+        <source>样品编号：</source>
+        <translation>Sample ID:</translation>
+    </message>
+    <message>
+        <source>品种：</source>
+        <translation>Variety:</translation>
+    </message>
+    <message>
+        <source>批次：</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>检验员：</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>备注：</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> 错误！不能读取样品信息：</source>
+        <translation> Error! Cannot read the sample details: </translation>
+    </message>
+    <message>
+        <source> 错误！不能读取样品信息：%1</source>
+        <translation> Error! Cannot read the sample details: %1</translation>
     </message>
     <message>
         <source>米粒 </source>
@@ -680,20 +992,28 @@
         <translation> Error! Cannot save the grain table: %1</translation>
     </message>
     <message>
+        <source>导出 Excel...</source>
+        <translation>Export Excel...</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)|*.xlsx|</source>
+        <translation>Excel workbook (*.xlsx)|*.xlsx|</translation>
+    </message>
+    <message>
+        <source> 错误！不能保存工作簿：</source>
+        <translation> Error! Cannot save the workbook: </translation>
+    </message>
+    <message>
+        <source> 错误！不能保存工作簿：%1</source>
+        <translation> Error! Cannot save the workbook: %1</translation>
+    </message>
+    <message>
         <source>粘连%1粒</source>
         <translation>Cluster of %1</translation>
     </message>
     <message>
         <source>%1 粘连%2粒</source>
         <translation>%1 Cluster of %2</translation>
-    </message>
-    <message>
-        <source>%1 %2，%3 %4，%5 %6</source>
-        <translation>%1 %2, %3 %4, %5 %6</translation>
-    </message>
-    <message>
-        <source>（%1 %2 %3）</source>
-        <translation> (%1 %2 %3)</translation>
     </message>
     <message>
         <source>（%1 × %2 mm，%3 dpi）</source>

@@ -292,6 +292,82 @@
         <translation>不能写颗粒文件“%1”。</translation>
     </message>
     <message>
+        <source>--xlsx: cannot write &quot;%1&quot;</source>
+        <translation>--xlsx：不能写“%1”</translation>
+    </message>
+    <message>
+        <source>--xlsx: no temporary file for &quot;%1&quot;</source>
+        <translation>--xlsx：无法为“%1”建立临时文件</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook &quot;%1&quot;.</source>
+        <translation>不能写工作簿“%1”。</translation>
+    </message>
+    <message>
+        <source>Cannot make the workbook &quot;%1&quot;: %2.</source>
+        <translation>不能生成工作簿“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; was not written: the path goes through a symbolic link owned by another user.</source>
+        <translation>未写工作簿“%1”：路径经过另一用户的符号链接。</translation>
+    </message>
+    <message>
+        <source>--sample-info: cannot read &quot;%1&quot;: %2</source>
+        <translation>--sample-info：不能读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 (byte %1); save it as &quot;CSV UTF-8&quot;</source>
+        <translation>不是 UTF-8 编码（第 %1 字节）；请另存为“CSV UTF-8”</translation>
+    </message>
+    <message>
+        <source>the header names no &quot;input&quot; column</source>
+        <translation>表头中没有“input”列</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column of sample information (input, sample_id, variety, lot, operator, notes)</source>
+        <translation>“%1”不是样品信息的列（input、sample_id、variety、lot、operator、notes）</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice</source>
+        <translation>列“%1”出现了两次</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, the header %2</source>
+        <translation>这一行有 %1 个字段，表头有 %2 个</translation>
+    </message>
+    <message>
+        <source>the input is empty</source>
+        <translation>输入为空</translation>
+    </message>
+    <message>
+        <source>the input &quot;%1&quot; has a row already</source>
+        <translation>输入“%1”已有一行</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>The sample details file &quot;%1&quot; %2.</source>
+        <translation>样品信息文件“%1”%2。</translation>
+    </message>
+    <message>
+        <source>Cannot write the sample details file &quot;%1&quot;.</source>
+        <translation>不能写样品信息文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The sample details file &quot;%1&quot; was not written: the path goes through a symbolic link owned by another user.</source>
+        <translation>未写样品信息文件“%1”：路径经过另一用户的符号链接。</translation>
+    </message>
+    <message>
         <source>Not enough memory for the grain analysis.</source>
         <translation>内存不足，不能逐粒分析。</translation>
     </message>
@@ -312,6 +388,14 @@
         <translation>把所有输入的数据写成一张汇总表（PDF）。</translation>
     </message>
     <message>
+        <source>Write every input&apos;s figures and objects to an Excel workbook.</source>
+        <translation>把所有输入的数据和对象写入 Excel 工作簿。</translation>
+    </message>
+    <message>
+        <source>Take each input&apos;s sample details from FILE.csv (columns input, sample_id, variety, lot, operator, notes).</source>
+        <translation>从 FILE.csv 读取各输入的样品信息（列：input、sample_id、variety、lot、operator、notes）。</translation>
+    </message>
+    <message>
         <source>Report paper: a4 (default) or letter.</source>
         <translation>报告纸张：a4（默认）或 letter。</translation>
     </message>
@@ -326,6 +410,10 @@
     <message>
         <source>--%1 would write &quot;%2&quot;, which is the list of --inputs-from</source>
         <translation>--%1 会写“%2”，而它是 --inputs-from 的列表</translation>
+    </message>
+    <message>
+        <source>--%1 would write &quot;%2&quot;, which is the file of --sample-info</source>
+        <translation>--%1 会写“%2”，而它是 --sample-info 的文件</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; and &quot;%3&quot; would both write &quot;%4&quot;</source>

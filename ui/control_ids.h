@@ -29,12 +29,21 @@ inline constexpr ControlId kResultField = 1015;
 inline constexpr ControlId kBackgroundSwatch = 1016;
 inline constexpr ControlId kChalkSwatch = 1017;
 
-// Controls this program adds to the window, and the export command of the grain table.
+// Controls this program adds to the window, and the export commands of the grain table.
 inline constexpr ControlId kZoomBar = 1050;
 inline constexpr ControlId kGrainSampleLine = 1051;
 inline constexpr ControlId kOverlaySwitch = 1052;
 inline constexpr ControlId kGrainTableButton = 1053;
 inline constexpr ControlId kExportGrainsCommand = 1054;
+inline constexpr ControlId kExportWorkbookCommand = 1055;
+inline constexpr ControlId kSampleDetailsButton = 1056;
+
+// The fields of the sample details box.
+inline constexpr ControlId kSampleIdField = 1060;
+inline constexpr ControlId kVarietyField = 1061;
+inline constexpr ControlId kLotField = 1062;
+inline constexpr ControlId kOperatorField = 1063;
+inline constexpr ControlId kNotesField = 1064;
 
 // Hidden fields holding the echoes of the colour settings.
 inline constexpr ControlId kBackgroundWordEcho = 1011;
@@ -63,6 +72,7 @@ inline constexpr int kHelpDialogId = 129;
 inline constexpr int kBannerBitmapId = 130;
 inline constexpr int kBackgroundPickCursorId = 131;
 inline constexpr int kChalkPickCursorId = 132;
+inline constexpr int kSampleDetailsDialogId = 140;
 
 // The system-menu command of the About entry; the platform may use its low four bits.
 inline constexpr unsigned kAboutCommand = 0x0010;

@@ -42,6 +42,7 @@ void MainDialog::OnStartStatistics() {
   // Beside the specified line, on the picture as loaded with the same settings.
   EnterBusy();
   AnalyseGrains();
+  if (grains_) countOfGrains_ = count;
   LeaveBusy();
 }
 

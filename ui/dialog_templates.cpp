@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/control_ids.h"
+#include "ui/sample_texts.h"
 #include "ui/texts.h"
 #include "ui/view_texts.h"
 
@@ -94,8 +95,9 @@ constexpr std::array kMainControls = {
 
 // What this program adds to the main window, in the room the layout leaves: the zoom
 // control right of the refresh buttons, the overlay switch right of the result field,
-// the grain results line under it (over hidden controls only) and the grain table
-// button above Open picture.
+// the grain results line under it (over hidden controls only), the grain table button
+// above Open picture and the sample details button above it, over the foot of the
+// banner, where the left column's buttons go on at their spacing.
 constexpr std::array kMainAdditions = {
     ControlTemplate{kZoomBar, ControlKind::kZoomBar, texts::kZoomBarLabels, {374, 7, 127, 14}},
     ControlTemplate{kOverlaySwitch,
@@ -108,6 +110,11 @@ constexpr std::array kMainAdditions = {
                     kButton,
                     texts::kButtonGrainTable,
                     {0, 222, 42, 14},
+                    kTab | ControlStyle::kDisabled},
+    ControlTemplate{kSampleDetailsButton,
+                    kButton,
+                    texts::kButtonSampleDetails,
+                    {0, 207, 42, 14},
                     kTab | ControlStyle::kDisabled},
 };
 
@@ -143,12 +150,36 @@ constexpr std::array kHelpControls = {
         kNoControlId, kLabel, texts::kHelpText, {7, 7, 229, 61}, ControlStyle::kMultiLine},
 };
 
+// Labels left of their fields; the notes take several lines.
+constexpr std::array kSampleDetailsControls = {
+    ControlTemplate{kNoControlId, kLabel, texts::kLabelSampleId, {7, 9, 40, 8}},
+    ControlTemplate{kSampleIdField, kEdit, {}, {50, 7, 163, 12}, kTab},
+    ControlTemplate{kNoControlId, kLabel, texts::kLabelVariety, {7, 25, 40, 8}},
+    ControlTemplate{kVarietyField, kEdit, {}, {50, 23, 163, 12}, kTab},
+    ControlTemplate{kNoControlId, kLabel, texts::kLabelLot, {7, 41, 40, 8}},
+    ControlTemplate{kLotField, kEdit, {}, {50, 39, 163, 12}, kTab},
+    ControlTemplate{kNoControlId, kLabel, texts::kLabelOperator, {7, 57, 40, 8}},
+    ControlTemplate{kOperatorField, kEdit, {}, {50, 55, 163, 12}, kTab},
+    ControlTemplate{kNoControlId, kLabel, texts::kLabelNotes, {7, 73, 40, 8}},
+    ControlTemplate{kNotesField, kEdit, {}, {50, 71, 163, 36}, kTab | ControlStyle::kMultiLine},
+    ControlTemplate{platform::kDialogOkId,
+                    kButton,
+                    texts::kButtonOk,
+                    {108, 114, 50, 14},
+                    kTab | ControlStyle::kDefaultButton},
+    ControlTemplate{
+        platform::kDialogCancelId, kButton, texts::kButtonCancel, {163, 114, 50, 14}, kTab},
+};
+
 constexpr DialogTemplate kMainWindow{kMainDialogId,      texts::kMainCaption, 503,           345,
                                      DialogFont::kSong9, kMainControls,       kMainAdditions};
 constexpr DialogTemplate kAboutBox{kAboutDialogId,     texts::kAboutCaption, 284, 129,
                                    DialogFont::kSong9, kAboutControls,       {}};
 constexpr DialogTemplate kHelpBox{kHelpDialogId,         texts::kHelpCaption, 244, 97,
                                   DialogFont::kSystem10, kHelpControls,       {}};
+constexpr DialogTemplate kSampleDetailsBox{
+    kSampleDetailsDialogId, texts::kSampleDetailsCaption, 220, 135,
+    DialogFont::kSong9,     kSampleDetailsControls,       {}};
 
 }  // namespace
 
@@ -160,6 +191,9 @@ const DialogTemplate& AboutBoxTemplate() {
 }
 const DialogTemplate& HelpBoxTemplate() {
   return kHelpBox;
+}
+const DialogTemplate& SampleDetailsBoxTemplate() {
+  return kSampleDetailsBox;
 }
 
 }  // namespace tessivar::ui

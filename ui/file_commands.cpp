@@ -68,8 +68,10 @@ void MainDialog::OpenChosenFile(const platform::FileChoice& choice) {
     return;
   }
   TakeRecord(*record, path);
+  LoadSampleDetails(path);
   if (!LoadAndShowPicture(imagePath)) return;
   EnableGroup(true);
+  platform_.EnableControl(kSampleDetailsButton, true);
   Push();
   // The stored words are taken as they are, without the settings test.
   state_.background = core::SplitBackground(state_.background.color);
@@ -100,7 +102,9 @@ void MainDialog::OnSave() {
   if (file::WriteAnalysisFile(NativePath(analysisPath), record) != file::WriteOutcome::kWritten) {
     platform_.ShowMessage(std::string(texts::kMsgCannotSaveFile) +
                           platform_.GbkFromUtf8(analysisPath));
+    return;
   }
+  SaveSampleDetails(analysisPath);
 }
 
 }  // namespace tessivar::ui

@@ -30,13 +30,16 @@ std::string ExportNameFor(const std::string& picture) {
 
 }  // namespace
 
-void MainDialog::AnalyseGrains() {
+std::optional<core::GrainAnalysis> MainDialog::GrainAnalysisOfPicture() const {
   const core::PixelView picture{loadedPicture_.Pixels(), loadedPicture_.Width(),
                                 loadedPicture_.Height()};
   core::GrainOptions options;
   options.dotsPerInch = loadedDotsPerInch_;
-  grains_ =
-      core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk, options);
+  return core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk, options);
+}
+
+void MainDialog::AnalyseGrains() {
+  grains_ = GrainAnalysisOfPicture();
   if (!grains_) {
     ClearGrainResults();
     return;
@@ -44,11 +47,15 @@ void MainDialog::AnalyseGrains() {
   // The marks are boxes: the label map (four bytes a pixel) is not kept.
   std::vector<std::uint32_t>().swap(grains_->labels);
   platform_.SetText(kGrainSampleLine, SampleLine(grains_->sample));
-  platform_.ShowGrains(GrainViewOf(*grains_, kExportGrainsCommand));
+  platform::GrainView view = GrainViewOf(*grains_, kExportGrainsCommand);
+  view.workbookText = std::string(texts::kButtonExportWorkbook);
+  view.workbookCommand = kExportWorkbookCommand;
+  platform_.ShowGrains(view);
   platform_.EnableControl(kGrainTableButton, true);
 }
 
 void MainDialog::ClearGrainResults() {
+  countOfGrains_.reset();
   if (!grains_) return;
   grains_.reset();
   platform_.SetText(kGrainSampleLine, {});

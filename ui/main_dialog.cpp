@@ -106,6 +106,12 @@ void MainDialog::OnCommand(ControlId id) {
     case kExportGrainsCommand:
       OnExportGrains();
       break;
+    case kExportWorkbookCommand:
+      OnExportWorkbook();
+      break;
+    case kSampleDetailsButton:
+      OnSampleDetails();
+      break;
     default:
       break;
   }

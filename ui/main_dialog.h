@@ -8,9 +8,11 @@
 #include <string>
 
 #include "core/analysis_state.h"
+#include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
 #include "core/picture_canvas.h"
 #include "file/analysis_record.h"
+#include "file/sample_details.h"
 #include "platform/platform_services.h"
 #include "platform/window_events.h"
 
@@ -95,9 +97,16 @@ class MainDialog : public platform::WindowEvents {
   // The status line shows the banner.
   void ShowBanner();
 
-  // The grain results: the grain table window, and its export as CSV.
+  // The sample details: the box that asks for them.
+  void OnSampleDetails();
+  // The sample's details as the operator last gave them, or as the analysis file's
+  // details file kept them; empty for a new picture.
+  const file::SampleDetails& SampleDetails() const { return sampleDetails_; }
+
+  // The grain results: the grain table window, and its export as CSV and as a workbook.
   void OnGrainTable();
   void OnExportGrains();
+  void OnExportWorkbook();
   // The grain analysis of the last count; nothing before a count or after a change of
   // the settings.
   const std::optional<core::GrainAnalysis>& Grains() const { return grains_; }
@@ -159,10 +168,24 @@ class MainDialog : public platform::WindowEvents {
   bool PickBackground(core::PicturePoint point);
   bool PickChalk(core::PicturePoint point);
   bool SettingsValid() const;
-  // The grain analysis of the picture as loaded with the settings in force, shown.
+  // The grain analysis of the picture as loaded with the settings in force, with its
+  // labels; nothing without the memory.
+  std::optional<core::GrainAnalysis> GrainAnalysisOfPicture() const;
+  // That analysis, shown.
   void AnalyseGrains();
   // The grain results go: the sample line, the marks over the picture, the table.
   void ClearGrainResults();
+  // Asks for the sample details in their box; false when it was cancelled, and then they
+  // stay as they were.
+  bool AskSampleDetails();
+  // The details beside the analysis file at `analysisFile`: written after Save (also
+  // when emptied, where a file of them is there), read at Open file (empty without a
+  // file, and a message when it is damaged).
+  void SaveSampleDetails(const std::string& analysisFile);
+  void LoadSampleDetails(const std::string& analysisFile);
+  // The workbook of the grain results: the picture's row, its objects' rows, the
+  // settings of the count.
+  platform::WorkbookRequest WorkbookOfGrains() const;
 
   // Both colour settings, words and components, to tell whether a command changed them.
   struct SettingsSnapshot {
@@ -191,6 +214,10 @@ class MainDialog : public platform::WindowEvents {
   // mm and its scale bar.
   std::optional<double> loadedDotsPerInch_;
   std::optional<core::GrainAnalysis> grains_;
+  // The count the grain results were made beside; nothing without grain results, or
+  // where they were made without a count.
+  std::optional<core::ChalkCount> countOfGrains_;
+  file::SampleDetails sampleDetails_;
 };
 
 }  // namespace tessivar::ui

@@ -85,6 +85,9 @@ void MainDialog::OnOpenPicture() {
 
 void MainDialog::OpenChosenPicture(const std::string& path) {
   EnableGroup(true);
+  // A new picture is a new sample.
+  sampleDetails_ = {};
+  platform_.EnableControl(kSampleDetailsButton, true);
   imagePath = path;
   analysisPath = imagePath;
   if (!LoadAndShowPicture(imagePath)) return;

@@ -12,7 +12,11 @@ MainDialog::ShownCount MainDialog::WhatIsShown() const {
 }
 
 void MainDialog::OnPrint() {
+  // The report names its sample: the details are asked for first, and a cancelled box
+  // prints nothing.
+  if (!AskSampleDetails()) return;
   platform::PrintRequest request;
+  request.details = sampleDetails_;
   request.picturePath = imagePath;
   // Open picture points the save name at the picture; Open file and Save at the file.
   if (analysisPath != imagePath) request.analysisPath = analysisPath;
@@ -22,11 +26,20 @@ void MainDialog::OnPrint() {
   request.canvas = &canvas_;
   request.dotsPerInch = loadedDotsPerInch_;
   request.counted = countShown_.has_value() && *countShown_ == WhatIsShown();
+  // The figures of that count, made on the picture as loaded, so they owe nothing to the
+  // marks on screen; without the memory for them the report goes without. The window
+  // keeps no labels, so the report's outlines have them made again, with the same
+  // objects, where the memory can be had.
+  std::optional<core::GrainAnalysis> labelled;
   if (request.counted) {
     request.resultLine = resultText;
-    // The figures of that count, made on the picture as loaded, so they owe nothing to
-    // the marks on screen; without the memory for them the report goes without.
-    if (grains_) request.grains = &*grains_;
+    if (grains_ && grains_->labels.empty()) {
+      EnterBusy();
+      labelled = GrainAnalysisOfPicture();
+      LeaveBusy();
+    }
+    if (grains_) request.grains = labelled ? &*labelled : &*grains_;
+    request.loadedPicture = &loadedPicture_;
   }
   if (platform_.PrintReport(request) == platform::PrintOutcome::kFailed) {
     platform_.ShowMessage(texts::kMsgPrintFailed);

@@ -85,5 +85,13 @@ inline constexpr std::string_view kFilterGrains = "CSV \xCE\xC4\xBC\xFE (*.csv)|
 // " 错误！不能保存颗粒表："
 inline constexpr std::string_view kMsgCannotSaveGrains =
     " \xB4\xED\xCE\xF3\xA3\xA1\xB2\xBB\xC4\xDC\xB1\xA3\xB4\xE6\xBF\xC5\xC1\xA3\xB1\xED\xA3\xBA";
+// "导出 Excel..."
+inline constexpr std::string_view kButtonExportWorkbook = "\xB5\xBC\xB3\xF6 Excel...";
+// "Excel 工作簿 (*.xlsx)|*.xlsx|"
+inline constexpr std::string_view kFilterWorkbook =
+    "Excel \xB9\xA4\xD7\xF7\xB2\xBE (*.xlsx)|*.xlsx|";
+// " 错误！不能保存工作簿："
+inline constexpr std::string_view kMsgCannotSaveWorkbook =
+    " \xB4\xED\xCE\xF3\xA3\xA1\xB2\xBB\xC4\xDC\xB1\xA3\xB4\xE6\xB9\xA4\xD7\xF7\xB2\xBE\xA3\xBA";
 
 }  // namespace tessivar::ui::texts

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include "app/measure/byte_names.h"
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
 #include "app/measure/output_clashes.h"
@@ -31,6 +32,14 @@ const QCommandLineOption kReport(QStringLiteral("report"),
 const QCommandLineOption kReportSummary(QStringLiteral("report-summary"),
                                         "Write one table of every input's figures as a PDF.",
                                         "FILE.pdf");
+const QCommandLineOption kWorkbook(QStringLiteral("xlsx"),
+                                   "Write every input's figures and objects to an Excel "
+                                   "workbook.",
+                                   "FILE.xlsx");
+const QCommandLineOption kSampleInfo(QStringLiteral("sample-info"),
+                                     "Take each input's sample details from FILE.csv (columns "
+                                     "input, sample_id, variety, lot, operator, notes).",
+                                     "FILE.csv");
 const QCommandLineOption kPaper(QStringLiteral("paper"), "Report paper: a4 (default) or letter.",
                                 "PAPER", "a4");
 const QCommandLineOption kJobs(QStringLiteral("jobs"),
@@ -90,8 +99,30 @@ QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   line.options.paper = paper == "a4" ? report::Paper::kA4 : report::Paper::kLetter;
   if (parser.isSet(kReport)) line.options.reportDir = parser.value(kReport);
   if (parser.isSet(kReportSummary)) line.reportSummary = parser.value(kReportSummary);
-  // The report's grain table needs every object's record.
-  if (line.options.reportDir) line.options.grains.keepObjects = true;
+  if (parser.isSet(kWorkbook)) {
+    line.workbookFile = parser.value(kWorkbook);
+    // The workbook's second sheet lists every object.
+    line.options.grains.keepObjects = true;
+  }
+  // The report's grain table needs every object's record, its picture their outlines.
+  if (line.options.reportDir) {
+    line.options.grains.keepObjects = true;
+    line.options.grains.reportPicture = true;
+  }
+  return {};
+}
+
+// The sample information is read whole before any input, so a damaged file stops the
+// run before anything is written.
+QString ReadSampleInfo(const QCommandLineParser& parser, CommandLine& line) {
+  if (!parser.isSet(kSampleInfo)) return {};
+  const QString path = parser.value(kSampleInfo);
+  file::ParsedSampleInfo read = file::ReadSampleInfoFile(NameBytes(path));
+  if (!read.info) {
+    return QStringLiteral("--sample-info: cannot read \"%1\": %2")
+        .arg(path, QString::fromStdString(read.error));
+  }
+  line.options.sampleInfo = std::make_shared<const file::SampleInfo>(std::move(*read.info));
   return {};
 }
 
@@ -131,9 +162,13 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
   error = ReadReportOptions(parser, line);
   if (!error.isEmpty()) return error;
   const bool listFile = grains.inputsFrom && *grains.inputsFrom != QStringLiteral("-");
-  return OutputClash(
-      line.inputs, line.options,
-      {line.grainsFile, line.reportSummary, listFile ? grains.inputsFrom : std::nullopt});
+  const std::optional<QString> sampleInfo =
+      parser.isSet(kSampleInfo) ? std::optional(parser.value(kSampleInfo)) : std::nullopt;
+  error = OutputClash(line.inputs, line.options,
+                      {line.grainsFile, line.reportSummary,
+                       listFile ? grains.inputsFrom : std::nullopt, line.workbookFile, sampleInfo});
+  if (!error.isEmpty()) return error;
+  return ReadSampleInfo(parser, line);
 }
 
 // Every option of the tool; `shown` puts the descriptions in the interface language.
@@ -145,8 +180,9 @@ void AddOptions(QCommandLineParser& parser, QString (*shown)(const QString&)) {
     option.setDescription(shown(option.description()));
     parser.addOption(option);
   };
-  for (const QCommandLineOption& option : {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport,
-                                           kReportSummary, kPaper, kJobs, kLang, kHelp, kVersion}) {
+  for (const QCommandLineOption& option :
+       {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport, kReportSummary, kWorkbook,
+        kSampleInfo, kPaper, kJobs, kLang, kHelp, kVersion}) {
     add(option);
   }
   for (const QCommandLineOption& option : GrainCommandLineOptions()) add(option);

@@ -21,6 +21,7 @@ struct CommandLine {
   QStringList inputs;                    // the command line's, then those of --inputs-from
   std::optional<QString> grainsFile;     // --grains FILE.csv
   std::optional<QString> reportSummary;  // the summary PDF of the whole run, when asked for
+  std::optional<QString> workbookFile;   // --xlsx FILE.xlsx
   QString error;                         // for kUsageError, in UTF-8 when printed
   QString help;                          // the help text, for kHelp
 };

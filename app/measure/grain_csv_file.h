@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/measure/measure_input.h"
+#include "app/measure/row_spool.h"
 
 namespace tessivar::measure {
 
@@ -15,7 +16,6 @@ class GrainCsvFile {
   // Checks that `path` can be written and starts the rows with the header; Error() says
   // why not, before any input is measured.
   explicit GrainCsvFile(QString path);
-  ~GrainCsvFile();
   GrainCsvFile(const GrainCsvFile&) = delete;
   GrainCsvFile& operator=(const GrainCsvFile&) = delete;
 
@@ -28,12 +28,9 @@ class GrainCsvFile {
   QString Commit();
 
  private:
-  void Append(std::string_view bytes);
-
   QString path_;
   QString error_;
-  int spool_ = -1;
-  bool written_ = true;
+  RowSpool spool_;
 };
 
 }  // namespace tessivar::measure

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "annotation/grain_annotation.h"
 #include "app/measure/grain_annotation.h"
 
 namespace tessivar::measure {
@@ -30,9 +31,11 @@ GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSetting
                            std::vector<std::uint32_t>* spareLabels) {
   core::GrainOptions analysisOptions = options.analysis;
   if (!analysisOptions.dotsPerInch) analysisOptions.dotsPerInch = fileDotsPerInch;
-  // Only the annotation draws from the labels; figures alone need one bit a pixel.
-  analysisOptions.labelPixels = annotationPath ? core::LabelPixels::kYes : core::LabelPixels::kNo;
-  const bool lendLabels = spareLabels && annotationPath;
+  // Only the annotation and the report's picture draw from the labels; figures alone
+  // need one bit a pixel.
+  const bool labels = annotationPath || options.reportPicture;
+  analysisOptions.labelPixels = labels ? core::LabelPixels::kYes : core::LabelPixels::kNo;
+  const bool lendLabels = spareLabels && labels;
   std::optional<core::GrainAnalysis> analysis =
       core::AnalyzeGrains({loaded.Pixels(), loaded.Width(), loaded.Height()}, settings.background,
                           settings.tolerance, settings.chalk, analysisOptions,
@@ -43,6 +46,11 @@ GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSetting
     return outcome;
   }
   if (annotationPath) outcome.error = WriteGrainAnnotation(loaded, *analysis, *annotationPath);
+  // After the annotation's own image has gone, so the two are never held at once.
+  if (options.reportPicture) {
+    outcome.reportPicture =
+        annotation::OutlinedPicture(loaded, *analysis, annotation::SizesFor(*analysis).ring);
+  }
   // The figures stand also where the annotation could not be written.
   if (!options.keepObjects) std::vector<core::GrainObject>().swap(analysis->objects);
   if (lendLabels) *spareLabels = std::move(analysis->labels);

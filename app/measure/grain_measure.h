@@ -4,6 +4,7 @@
 // the window's sequence draws.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,7 @@ GrainSettings RecordGrainSettings(core::ColorWord backgroundWord, core::ColorWor
 struct GrainMeasureOptions {
   core::GrainOptions analysis{};  // its resolution, when set, is the --dpi given
   bool keepObjects = false;       // keep every object's record, for the grain CSV
+  bool reportPicture = false;     // make the report's outlined picture (--report)
 };
 
 // The analysis as the batch tool keeps it: the sample's figures, every object's record
@@ -39,12 +41,14 @@ using GrainReport = core::GrainAnalysis;
 struct GrainOutcome {
   std::optional<GrainReport> report;  // set when the analysis ran
   QString error;                      // why it could not run, or its annotation be written
+  // With reportPicture, the picture as loaded with its objects' outlines, for the report.
+  QImage reportPicture;
 };
 
 // Analyses `loaded` and, when `annotationPath` is given, writes the grain annotation
 // there. `fileDotsPerInch` is the resolution the picture's file records, used where no
-// --dpi was given. Labels are written only for the annotation, then into `spareLabels`
-// when given, which gets the buffer back.
+// --dpi was given. Labels are written only for the annotation and the report's picture,
+// then into `spareLabels` when given, which gets the buffer back.
 GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSettings& settings,
                            const GrainMeasureOptions& options,
                            std::optional<double> fileDotsPerInch,

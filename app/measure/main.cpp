@@ -23,6 +23,7 @@
 #include "app/measure/measure_report.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
+#include "app/measure/workbook_output.h"
 #include "app/measure/writable_path.h"
 #include "interface_text/interface_language.h"
 #include "interface_text/interface_translation.h"
@@ -95,6 +96,54 @@ void NoteShortfall(int started, int wanted, const std::string& reason) {
   PrintMessage(note.arg(started).arg(wanted).arg(QString::fromStdString(reason)));
 }
 
+// The files written whole once every input is measured: the grain file, the workbook and
+// the summary report. Each is kept even when standard output refused a row: it is whole.
+class WholeOutputs {
+ public:
+  // Opens the grain file and the workbook's temporary file; empty, or why one cannot be.
+  QString Open(const tessivar::measure::CommandLine& line, tessivar::file::DetailColumns columns) {
+    if (line.grainsFile) {
+      grains_.emplace(*line.grainsFile);
+      if (!grains_->Error().isEmpty()) return grains_->Error();
+    }
+    if (line.workbookFile) {
+      workbook_.emplace(*line.workbookFile, columns);
+      if (!workbook_->Error().isEmpty()) return workbook_->Error();
+    }
+    summary_ = line.reportSummary.has_value();
+    return {};
+  }
+
+  void Add(const tessivar::measure::InputResult& result) {
+    if (grains_) grains_->Add(result);
+    if (workbook_) workbook_->Add(result);
+    if (summary_) summaryRows_.push_back(tessivar::measure::SummaryRowOf(result));
+  }
+
+  // Writes each in place and says every failure; false if any.
+  bool Commit(const tessivar::measure::CommandLine& line) {
+    using namespace tessivar::measure;
+    bool written = true;
+    const auto note = [&](const QString& error) {
+      if (error.isEmpty()) return;
+      PrintMessage(error);
+      written = false;
+    };
+    if (grains_) note(grains_->Commit());
+    if (workbook_) note(workbook_->Commit(RunSettingsOf(line.options, line.inputs)));
+    if (summary_) {
+      note(WriteSummaryReport(std::move(summaryRows_), line.options.paper, *line.reportSummary));
+    }
+    return written;
+  }
+
+ private:
+  std::optional<tessivar::measure::GrainCsvFile> grains_;
+  std::optional<tessivar::measure::WorkbookOutput> workbook_;
+  bool summary_ = false;
+  std::vector<tessivar::report::SummaryRow> summaryRows_;
+};
+
 int Measure(const tessivar::measure::CommandLine& line) {
   using namespace tessivar::measure;
   // Found now, as the grain file is, rather than once every input has been measured.
@@ -110,16 +159,16 @@ int Measure(const tessivar::measure::CommandLine& line) {
     return UsageError(
         QStringLiteral("--report: cannot create the folder \"%1\"").arg(*line.options.reportDir));
   }
-  std::optional<GrainCsvFile> grains;
-  if (line.grainsFile) {
-    grains.emplace(*line.grainsFile);
-    if (!grains->Error().isEmpty()) return UsageError(grains->Error());
-  }
+  // The sample details' columns come only with the sample information.
+  const tessivar::file::DetailColumns columns = line.options.sampleInfo
+                                                    ? tessivar::file::DetailColumns::kAtTheEnd
+                                                    : tessivar::file::DetailColumns::kNone;
+  WholeOutputs whole;
+  if (const QString error = whole.Open(line, columns); !error.isEmpty()) return UsageError(error);
   if (const std::string error = InstallExitGuard(); !error.empty()) {
     PrintMessage(QStringLiteral("cannot start a thread: %1").arg(QString::fromStdString(error)));
     return kExitUsage;
   }
-  std::vector<tessivar::report::SummaryRow> summary;
   const bool csv = line.format == OutputFormat::kCsv;
   // The header goes out before any picture is read, so a run ended early still has it.
   // The first reason the output refused a row: a lost row is a failed run.
@@ -128,36 +177,20 @@ int Measure(const tessivar::measure::CommandLine& line) {
     std::string failure = PrintRow(row);
     if (outputFailure.empty()) outputFailure = std::move(failure);
   };
-  if (csv) print(CsvHeader());
+  if (csv) print(CsvHeader(columns));
   ProgressDisplay progress(stderr, static_cast<std::size_t>(line.inputs.size()));
   const std::size_t failed = RunBatch(
       line.inputs, line.jobs, line.options,
       [&](std::size_t, const InputResult& result) {
-        print(csv ? CsvRow(result) : TextLine(result));
-        if (grains) grains->Add(result);
-        if (line.reportSummary) summary.push_back(SummaryRowOf(result));
+        print(csv ? CsvRow(result, columns) : TextLine(result));
+        whole.Add(result);
       },
       [&](std::size_t done, std::size_t total, const QString& name) {
         progress.Update(done, total, name);
       },
       {.onShortfall = NoteShortfall});
   int status = failed == 0 ? 0 : 1;
-  // The grain file is kept even when standard output refused a row: it is whole.
-  if (grains) {
-    if (const QString error = grains->Commit(); !error.isEmpty()) {
-      PrintMessage(error);
-      status = 1;
-    }
-  }
-  // The summary is written like the grain file: whole, whatever standard output did.
-  if (line.reportSummary) {
-    const QString error =
-        WriteSummaryReport(std::move(summary), line.options.paper, *line.reportSummary);
-    if (!error.isEmpty()) {
-      PrintMessage(error);
-      status = 1;
-    }
-  }
+  if (!whole.Commit(line)) status = 1;
   if (!outputFailure.empty()) {
     PrintMessage(
         QStringLiteral("cannot write the output: %1").arg(QString::fromStdString(outputFailure)));

@@ -6,6 +6,7 @@
 #include "app/measure/annotation.h"
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
+#include "app/measure/input_details.h"
 #include "app/measure/input_files.h"
 #include "app/measure/measure_report.h"
 #include "core/result_line.h"
@@ -46,9 +47,11 @@ QString NotSavedReason(file::WriteOutcome outcome, const QString& target) {
   return QStringLiteral("Cannot write the analysis file \"%1\".").arg(target);
 }
 
-// What Save would write right after Start statistics; empty, or why it was not written.
+// What Save would write right after Start statistics, and the sample's details beside
+// it; empty, or why it was not written.
 QString SaveAnalysis(const QString& picture, const Measurement& measurement,
-                     const std::string& resultLine) {
+                     const std::string& resultLine,
+                     const std::optional<file::SampleDetails>& details) {
   const QString target = AnalysisFilePath(picture);
   const std::string targetBytes = NameBytes(target);
   const QString absolute = AbsoluteName(picture);
@@ -70,10 +73,16 @@ QString SaveAnalysis(const QString& picture, const Measurement& measurement,
         .arg(record.picturePath.size())
         .arg(file::kMaxStringBytes);
   }
-  // A signal now waits until the temporary file is renamed or removed.
-  const UninterruptedSection section;
-  const file::WriteOutcome outcome = file::WriteAnalysisFile(targetBytes, record);
-  return outcome == file::WriteOutcome::kWritten ? QString() : NotSavedReason(outcome, target);
+  file::WriteOutcome outcome;
+  {
+    // A signal now waits until the temporary file is renamed or removed.
+    const UninterruptedSection section;
+    outcome = file::WriteAnalysisFile(targetBytes, record);
+  }
+  if (outcome != file::WriteOutcome::kWritten) return NotSavedReason(outcome, target);
+  // Its own section: one is never opened inside another, where a signal between the two
+  // would have the guard wait for the outer one while the inner one waits for the guard.
+  return details && !details->Empty() ? WriteDetailsBeside(targetBytes, *details) : QString();
 }
 
 // The stored picture and words of an analysis file, or the reason it cannot be used.
@@ -113,11 +122,13 @@ struct Replay {
 // The report of the input as it stands, with its grain figures and table, the analysis
 // file named when one was read or has just been written.
 QString WriteReport(const InputResult& result, const Replay& replay, const MeasureOptions& options,
-                    bool isPicture, std::optional<double> dotsPerInch) {
+                    bool isPicture, std::optional<double> dotsPerInch, const QImage& outlined) {
   InputReportSource source;
   source.canvas = &*replay.canvas;
   source.measurement = &replay.measurement;
   source.dotsPerInch = dotsPerInch;
+  source.outlined = &outlined;
+  source.chalkyShare = options.grains.analysis.chalkyShare;
   if (result.grains) source.grains = &*result.grains;
   if (!isPicture) {
     source.analysisFile = result.input;
@@ -136,7 +147,7 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
     result.count = m.count;
     result.resultLine = core::ResultLine(*m.count);
     if (isPicture && options.saveAnalysis) {
-      result.error = SaveAnalysis(result.input, m, result.resultLine);
+      result.error = SaveAnalysis(result.input, m, result.resultLine, result.details);
     }
   }
   // The canvas at the count is worth seeing also when the input failed there.
@@ -176,6 +187,8 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
+  InputDetails details = DetailsOfInput(input, !isPicture, options.sampleInfo.get());
+  result.details = std::move(details.details);
   OpenedFile opened;
   if (isPicture) {
     result.picture = AbsoluteName(input);
@@ -213,13 +226,15 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
   // Measured inputs have their figures, also beside an output that could not be
   // written, as they keep their counts.
   if (result.error.isEmpty()) result.error = grains.error;
+  if (result.error.isEmpty()) result.error = details.error;
   if (result.count) result.grains = std::move(grains.report);
   // Last, so the report has the figures and every earlier output is done.
   if (options.reportDir) {
     const QString error =
         WriteReport(result, replay, options, isPicture,
                     options.grains.analysis.dotsPerInch ? options.grains.analysis.dotsPerInch
-                                                        : load.dotsPerInch);
+                                                        : load.dotsPerInch,
+                    grains.reportPicture);
     if (result.error.isEmpty()) result.error = error;
   }
   if (spare) *spare = replay.canvas->TakePixels();

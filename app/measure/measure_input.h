@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "app/measure/measure_sequence.h"
 #include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
+#include "file/sample_details.h"
+#include "file/sample_info_file.h"
 #include "platform/qt/picture_loader.h"
 #include "report/paper.h"
 
@@ -28,15 +31,18 @@ struct MeasureOptions {
   std::optional<QString> reportDir{};
   report::Paper paper = report::Paper::kA4;
   GrainMeasureOptions grains{};
+  // The sample details by input (--sample-info), when given.
+  std::shared_ptr<const file::SampleInfo> sampleInfo{};
 };
 
 struct InputResult {
-  QString input;                          // as given
-  QString picture;                        // the picture measured (absolute path), when known
-  std::optional<core::ChalkCount> count;  // set on success
-  std::string resultLine;                 // GBK, set on success
-  QString error;                          // the reason, on failure
-  std::optional<GrainReport> grains;      // set on success
+  QString input;                               // as given
+  QString picture;                             // the picture measured (absolute path), when known
+  std::optional<core::ChalkCount> count;       // set on success
+  std::string resultLine;                      // GBK, set on success
+  QString error;                               // the reason, on failure
+  std::optional<GrainReport> grains;           // set on success
+  std::optional<file::SampleDetails> details;  // the sample's, when given
 };
 
 // True when `input` names an analysis file: it ends in ".tvr", in any case.

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <string_view>
 
+#include "annotation/canvas_image.h"
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
 #include "core/result_line.h"
 #include "file/replace_file.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
-#include "report/canvas_image.h"
 #include "report/report_pdf.h"
 #include "report/setting_colours.h"
 
@@ -49,7 +49,8 @@ QString ProgramVersion() {
 }  // namespace
 
 int ReportBuffersPerCanvas(const MeasureOptions& options) {
-  return options.reportDir ? 1 : 0;
+  if (!options.reportDir) return 0;
+  return options.annotateDir ? 1 : 2;
 }
 
 QString ReportPath(const QString& dir, const QString& input) {
@@ -66,12 +67,21 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
   content.pictureSize = QSize(source.canvas->Width(), source.canvas->Height());
   content.dotsPerInch = source.dotsPerInch;
   content.analysisFile = source.analysisFile;
+  if (result.details) content.details = *result.details;
   content.background = report::ColourOf(source.measurement->backgroundWord);
   content.chalk = report::ColourOf(source.measurement->chalkWord);
   content.chalkThresholds = report::ThresholdsOf(source.measurement->chalk);
-  content.picture = report::ImageOfCanvas(*source.canvas);
   // A later output that failed (the annotation, say) does not undo the count.
   content.counted = result.count.has_value();
+  content.chalkyShare = source.chalkyShare;
+  const bool outlined =
+      content.counted && source.grains && source.outlined && !source.outlined->isNull();
+  // The page shows one picture: the numbered outlines of the count, else the canvas.
+  if (outlined) {
+    content.outlined = *source.outlined;
+  } else {
+    content.picture = annotation::ImageOfCanvas(*source.canvas);
+  }
   if (content.counted) {
     content.resultLine = interface_text::ShownFromGbk(result.resultLine);
     content.grains = source.grains;

@@ -2,6 +2,7 @@
 // prints it, and the summary of a whole run. Both are written atomically.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -22,12 +23,16 @@ struct InputReportSource {
   const core::PictureCanvas* canvas = nullptr;  // the canvas at the count, outlines included
   const Measurement* measurement = nullptr;
   const core::GrainAnalysis* grains = nullptr;  // when a grain-by-grain analysis was made
-  QString analysisFile;                         // the analysis file read or written, if any
+  // The picture as loaded with its objects' outlines, when the analysis drew them.
+  const QImage* outlined = nullptr;
+  QString analysisFile;  // the analysis file read or written, if any
   std::optional<double> dotsPerInch;
+  double chalkyShare = core::GrainOptions{}.chalkyShare;
 };
 
 // The buffers of a canvas's size the reports add for each picture in flight: the
-// picture's image for the page.
+// picture's image for the page and, where no annotation makes them anyway, the labels
+// its outlines are drawn from.
 int ReportBuffersPerCanvas(const MeasureOptions& options);
 
 // Writes the report of `result` to `path`. An empty string on success, else the reason

@@ -25,10 +25,10 @@ struct FileKey {
   auto operator<=>(const FileKey&) const = default;
 };
 
-// Who reads or writes a file: an input, the input list, or an option's output (of one
-// input, or of the whole run).
+// Who reads or writes a file: an input, the input list, the sample information, or an
+// option's output (of one input, or of the whole run).
 struct Owner {
-  enum class Kind { kInput, kList, kOutput } kind = Kind::kOutput;
+  enum class Kind { kInput, kList, kSampleInfo, kOutput } kind = Kind::kOutput;
   QString option;  // without the dashes, for an output
   QString input;   // the input read, or the input an output belongs to (empty: the run)
   QString path;
@@ -86,6 +86,7 @@ std::vector<Owner> OutputsOf(const QStringList& inputs, const MeasureOptions& op
   }
   if (files.grainsFile) add("grains", {}, *files.grainsFile);
   if (files.reportSummary) add("report-summary", {}, *files.reportSummary);
+  if (files.workbookFile) add("xlsx", {}, *files.workbookFile);
   return outputs;
 }
 
@@ -100,6 +101,9 @@ QString Clash(const Owner& output, const Owner& earlier) {
                             .arg(output.option, output.path, earlier.input);
     case Owner::Kind::kList:
       return QStringLiteral("--%1 would write \"%2\", which is the list of --inputs-from")
+          .arg(output.option, output.path);
+    case Owner::Kind::kSampleInfo:
+      return QStringLiteral("--%1 would write \"%2\", which is the file of --sample-info")
           .arg(output.option, output.path);
     case Owner::Kind::kOutput:
       break;
@@ -126,6 +130,10 @@ QString OutputClash(const QStringList& inputs, const MeasureOptions& options,
   if (files.inputList) {
     owners.try_emplace(keys.Of(*files.inputList),
                        Owner{Owner::Kind::kList, {}, {}, *files.inputList});
+  }
+  if (files.sampleInfo) {
+    owners.try_emplace(keys.Of(*files.sampleInfo),
+                       Owner{Owner::Kind::kSampleInfo, {}, {}, *files.sampleInfo});
   }
   for (const Owner& output : outputs) {
     const auto [owner, added] = owners.try_emplace(keys.Of(output.path), output);

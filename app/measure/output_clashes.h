@@ -19,6 +19,8 @@ struct RunFiles {
   std::optional<QString> grainsFile;     // --grains
   std::optional<QString> reportSummary;  // --report-summary
   std::optional<QString> inputList;      // --inputs-from, when a file ("-" is none)
+  std::optional<QString> workbookFile;   // --xlsx
+  std::optional<QString> sampleInfo;     // --sample-info, read
 };
 
 // Empty, or the usage error naming the output and the input or output it would overwrite.

@@ -2,37 +2,28 @@
 
 #include "app/measure/byte_names.h"
 #include "app/measure/sample_text.h"
-#include "core/grains/grain_csv.h"
-#include "core/result_line.h"
+#include "file/sample_csv.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
 
 namespace tessivar::measure {
 
-using core::grains::CsvField;
-
-std::string CsvHeader() {
-  return "input,picture,grain_pixels,chalk_pixels,chalk_degree,error," +
-         core::grains::SampleCsvHeader() + "\r\n";
+std::string CsvHeader(file::DetailColumns details) {
+  return file::SampleCsvHeader(details);
 }
 
-std::string CsvRow(const InputResult& result) {
+std::string CsvRow(const InputResult& result, file::DetailColumns details) {
   // Names as the system spells them, so a name that is not UTF-8 still matches its file.
-  std::string row =
-      CsvField(NameBytes(result.input)) + ',' + CsvField(NameBytes(result.picture)) + ',';
-  if (result.count) {
-    row += std::to_string(result.count->grainPixels) + ',' +
-           std::to_string(result.count->chalkPixels) + ',' +
-           core::FormatFixed3(core::ChalkDegree(*result.count), 0) + ',';
-  } else {
-    row += ",,,";
-  }
-  row += CsvField(interface_text::ToUtf8(result.error));
-  row += ',';
-  row += result.grains ? core::grains::SampleCsvFields(result.grains->sample)
-                       : core::grains::EmptySampleCsvFields();
-  row += "\r\n";
-  return row;
+  const std::string input = NameBytes(result.input);
+  const std::string picture = NameBytes(result.picture);
+  const std::string error = interface_text::ToUtf8(result.error);
+  return file::SampleCsvLine({.input = input,
+                              .picture = picture,
+                              .count = result.count,
+                              .error = error,
+                              .figures = result.grains ? &result.grains->sample : nullptr,
+                              .details = result.details ? &*result.details : nullptr},
+                             details);
 }
 
 std::string TextLine(const InputResult& result) {

@@ -5,18 +5,21 @@
 #include <string_view>
 
 #include "app/measure/measure_input.h"
+#include "file/sample_csv.h"
 
 namespace tessivar::measure {
 
 enum class OutputFormat { kCsv, kText };
 
 // "input,picture,grain_pixels,chalk_pixels,chalk_degree,error", the sample columns of
-// the grain analysis (core/grains/grain_csv.h) and CRLF.
-std::string CsvHeader();
+// the grain analysis (core/grains/grain_csv.h), the sample details' columns in a run
+// with --sample-info, and CRLF (file/sample_csv.h).
+std::string CsvHeader(file::DetailColumns details = file::DetailColumns::kNone);
 
 // One record, CRLF-terminated; empty counts, empty figures and the reason for a failed
 // input.
-std::string CsvRow(const InputResult& result);
+std::string CsvRow(const InputResult& result,
+                   file::DetailColumns details = file::DetailColumns::kNone);
 
 // The input's name, a tab and the result line (or the reason; both, split by a tab, when
 // the input was measured but an output could not be written), and LF; for a measured

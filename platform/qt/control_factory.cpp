@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -27,6 +28,13 @@ QWidget* MakeButton(QDialog& dialog, const ControlTemplate& control,
 }
 
 QWidget* MakeEdit(QDialog& dialog, const ControlTemplate& control) {
+  if (HasStyle(control.style, ControlStyle::kMultiLine)) {
+    auto* text = new QPlainTextEdit(interface_text::ShownFromGbk(control.text), &dialog);
+    // Tab moves on to the next control, as in a single-line field.
+    text->setTabChangesFocus(true);
+    text->setReadOnly(HasStyle(control.style, ControlStyle::kReadOnly));
+    return text;
+  }
   auto* edit = new QLineEdit(interface_text::ShownFromGbk(control.text), &dialog);
   edit->setReadOnly(HasStyle(control.style, ControlStyle::kReadOnly));
   edit->setFrame(HasStyle(control.style, ControlStyle::kBorder) ||

@@ -36,7 +36,10 @@ QRect BoxOf(const core::ObjectBox& box) {
 }  // namespace
 
 GrainTableWindow::GrainTableWindow(QWidget* parent)
-    : QDialog(parent, Qt::Window), table_(new QTableWidget(this)), export_(new QPushButton(this)) {
+    : QDialog(parent, Qt::Window),
+      table_(new QTableWidget(this)),
+      export_(new QPushButton(this)),
+      workbook_(new QPushButton(this)) {
   setModal(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -51,6 +54,7 @@ GrainTableWindow::GrainTableWindow(QWidget* parent)
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(export_);
+  buttons->addWidget(workbook_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addLayout(buttons);
@@ -58,6 +62,9 @@ GrainTableWindow::GrainTableWindow(QWidget* parent)
   connect(table_, &QTableWidget::itemSelectionChanged, this, &GrainTableWindow::ReportChosenRow);
   connect(export_, &QPushButton::clicked, this, [this] {
     if (exportCommand_ != kNoControlId) emit ExportRequested(exportCommand_);
+  });
+  connect(workbook_, &QPushButton::clicked, this, [this] {
+    if (workbookCommand_ != kNoControlId) emit ExportRequested(workbookCommand_);
   });
 }
 
@@ -68,6 +75,9 @@ void GrainTableWindow::SetView(const GrainView& view) {
   exportCommand_ = view.exportCommand;
   setWindowTitle(interface_text::ShownFromGbk(view.tableCaption));
   export_->setText(interface_text::ShownFromGbk(view.exportText));
+  workbookCommand_ = view.workbookCommand;
+  workbook_->setText(interface_text::ShownFromGbk(view.workbookText));
+  workbook_->setVisible(view.workbookCommand != kNoControlId);
   QStringList headings;
   for (const std::string& heading : view.tableHeadings)
     headings << interface_text::ShownFromGbk(heading);

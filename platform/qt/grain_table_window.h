@@ -24,6 +24,7 @@ class GrainTableWindow : public QDialog {
 
   QTableWidget* Table() const { return table_; }
   QPushButton* ExportButton() const { return export_; }
+  QPushButton* WorkbookButton() const { return workbook_; }
 
  signals:
   // A row was chosen: the object's number and its box in picture coordinates.
@@ -36,7 +37,9 @@ class GrainTableWindow : public QDialog {
 
   QTableWidget* table_;
   QPushButton* export_;
+  QPushButton* workbook_;
   ControlId exportCommand_ = kNoControlId;
+  ControlId workbookCommand_ = kNoControlId;
 };
 
 }  // namespace tessivar::platform::qt

@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <filesystem>
 
+#include "file/replace_file.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
 #include "platform/qt/artwork.h"
+#include "platform/qt/control_factory.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
@@ -17,6 +22,7 @@
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/report_printer.h"
 #include "platform/qt/swatch.h"
+#include "workbook/run_workbook.h"
 
 namespace tessivar::platform::qt {
 void QtPlatformServices::ShowMessage(std::string_view text,
@@ -182,6 +188,49 @@ void QtPlatformServices::SetProgramIcon() {
 
 PrintOutcome QtPlatformServices::PrintReport(const PrintRequest& request) {
   return PrintReportWithDialog(&window_, request);
+}
+
+file::WriteOutcome QtPlatformServices::WriteWorkbook(const WorkbookRequest& request,
+                                                     const std::string& path) {
+  QString reason;
+  const std::optional<workbook::WorkbookBytes> bytes =
+      workbook::MakeRunWorkbook({.samples = request.samples,
+                                 .grains = request.grains,
+                                 .settings = request.settings,
+                                 .program = QStringLiteral("Tessivar " TESSIVAR_VERSION),
+                                 .madeAt = QDateTime::currentDateTime()},
+                                reason);
+  if (!bytes) return file::WriteOutcome::kWriteFailed;
+  return file::ReplaceFileContents(std::filesystem::path(path), bytes->View());
+}
+
+std::optional<std::map<ControlId, std::string>> QtPlatformServices::RunFormBox(
+    const DialogTemplate& dialog, const std::map<ControlId, std::string>& fields) {
+  QDialog box(&window_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  const BuiltDialog built = BuildDialog(box, dialog, [&box](ControlId id) {
+    if (id == kDialogOkId) box.accept();
+    if (id == kDialogCancelId) box.reject();
+  });
+  for (const auto& [id, text] : fields) {
+    const auto control = built.byId.find(id);
+    if (control == built.byId.end()) continue;
+    const QString shown = QString::fromStdString(text);
+    if (auto* line = qobject_cast<QLineEdit*>(control->second)) line->setText(shown);
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(control->second)) lines->setPlainText(shown);
+  }
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  std::map<ControlId, std::string> answered;
+  for (const auto& [id, text] : fields) {
+    const auto control = built.byId.find(id);
+    if (control == built.byId.end()) continue;
+    if (auto* line = qobject_cast<QLineEdit*>(control->second)) {
+      answered[id] = line->text().toStdString();
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control->second)) {
+      answered[id] = lines->toPlainText().toStdString();
+    }
+  }
+  return answered;
 }
 
 void QtPlatformServices::RunModalBox(const DialogTemplate& dialog) {

@@ -41,6 +41,10 @@ class QtPlatformServices : public PlatformServices {
   void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
   void SetProgramIcon() override;
   PrintOutcome PrintReport(const PrintRequest& request) override;
+  file::WriteOutcome WriteWorkbook(const WorkbookRequest& request,
+                                   const std::string& path) override;
+  std::optional<std::map<ControlId, std::string>> RunFormBox(
+      const DialogTemplate& dialog, const std::map<ControlId, std::string>& fields) override;
   void RunModalBox(const DialogTemplate& dialog) override;
   void EndDialog(DialogEnd how) override;
   std::string Utf8FromGbk(std::string_view text) override;

@@ -7,10 +7,11 @@
 #include <optional>
 #include <string_view>
 
+#include "annotation/canvas_image.h"
+#include "annotation/grain_annotation.h"
 #include "file/replace_file.h"
 #include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
-#include "report/canvas_image.h"
 #include "report/pdf_device.h"
 #include "report/report_document.h"
 #include "report/report_pdf.h"
@@ -48,17 +49,24 @@ report::ReportContent ReportContentOf(const PrintRequest& request) {
   content.pictureName = QString::fromUtf8(request.picturePath);
   if (request.canvas != nullptr) {
     content.pictureSize = QSize(request.canvas->Width(), request.canvas->Height());
-    content.picture = report::ImageOfCanvas(*request.canvas);
+    content.picture = annotation::ImageOfCanvas(*request.canvas);
   }
   content.dotsPerInch = request.dotsPerInch;
   content.analysisFile = QString::fromUtf8(request.analysisPath);
+  content.details = request.details;
   content.background = report::ColourOf(request.background);
   content.chalk = report::ColourOf(request.chalk);
   content.chalkThresholds = report::ThresholdsOf(request.chalkThresholds);
   content.counted = request.counted;
+  content.chalkyShare = request.chalkyShare;
   if (request.counted) {
     content.resultLine = interface_text::ShownFromGbk(request.resultLine);
     content.grains = request.grains;
+    // The objects' outlines on the picture as loaded, numbered as the grain table.
+    if (request.grains != nullptr && request.loadedPicture != nullptr) {
+      content.outlined = annotation::OutlinedPicture(*request.loadedPicture, *request.grains,
+                                                     annotation::SizesFor(*request.grains).ring);
+    }
   }
   return content;
 }

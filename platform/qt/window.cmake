@@ -25,7 +25,7 @@ target_include_directories(tessivar_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_window
   PUBLIC tessivar::platform tessivar::file tessivar_code_page tessivar_translation
          tessivar_picture_loader
-         tessivar::report Qt6::Widgets Qt6::PrintSupport)
+         tessivar::report tessivar::workbook Qt6::Widgets Qt6::PrintSupport)
 # The version printed on reports.
 target_compile_definitions(tessivar_window PRIVATE TESSIVAR_VERSION="${PROJECT_VERSION}")
 tessivar_warnings(tessivar_window)

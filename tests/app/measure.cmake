@@ -20,14 +20,17 @@ add_executable(tessivar_measure_tests
   ${_measure_tests}/progress_display_test.cpp
   ${_measure_tests}/grain_tool_test.cpp
   ${_measure_tests}/measure_test_main.cpp
-  ${_measure_tests}/report_output_test.cpp)
+  ${_measure_tests}/report_output_test.cpp
+  ${_measure_tests}/sample_info_test.cpp
+  ${_measure_tests}/workbook_output_test.cpp)
 target_link_libraries(tessivar_measure_tests PRIVATE tessivar_measure tessivar_test_support
-                      tessivar_pdf_tools GTest::gtest)
+                      tessivar_pdf_tools tessivar_workbook_reader GTest::gtest)
 # The end-to-end tests run the real executable.
 add_dependencies(tessivar_measure_tests tessivar-measure tessivar_read_fault_shim)
 target_compile_definitions(tessivar_measure_tests PRIVATE
   TESSIVAR_MEASURE_EXE="$<TARGET_FILE:tessivar-measure>"
   TESSIVAR_READ_FAULT_SHIM="$<TARGET_FILE:tessivar_read_fault_shim>"
-  TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
+  TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples"
+  TESSIVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 tessivar_warnings(tessivar_measure_tests)
 gtest_discover_tests(tessivar_measure_tests PROPERTIES TIMEOUT 120)

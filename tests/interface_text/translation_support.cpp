@@ -71,7 +71,7 @@ std::vector<TextConstant> ReadTextConstants(const std::string& path) {
 
 std::vector<std::string> TextHeaders() {
   std::vector<std::string> headers;
-  for (const char* module : {"ui", "report"}) {
+  for (const char* module : {"ui", "report", "workbook"}) {
     const std::filesystem::path folder = std::filesystem::path(TESSIVAR_SOURCE_DIR) / module;
     if (!std::filesystem::is_directory(folder)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -85,7 +85,9 @@ std::vector<std::string> TextHeaders() {
 }
 
 QString DecodedText(const std::string& header, const std::string& bytes) {
-  if (header.find("/report/") == std::string::npos) return interface_text::FromGbk(bytes);
+  // The window's texts are GBK, as the program's own; the report's and the workbook's
+  // are UTF-8.
+  if (header.find("/ui/") != std::string::npos) return interface_text::FromGbk(bytes);
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

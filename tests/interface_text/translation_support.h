@@ -18,10 +18,11 @@ struct TextConstant {
 // adjacent literals joined and escapes decoded as C++ does.
 std::vector<TextConstant> ReadTextConstants(const std::string& path);
 
-// The headers that hold the program's shown texts: every *texts.h under ui/ and report/.
+// The headers that hold the program's shown texts: every *texts.h under ui/, report/ and
+// workbook/.
 std::vector<std::string> TextHeaders();
 
-// A constant's text: the report's headers hold UTF-8, the window's GBK.
+// A constant's text: the window's headers hold GBK, the report's and the workbook's UTF-8.
 QString DecodedText(const std::string& header, const std::string& bytes);
 
 }  // namespace tessivar::interface_text::translation_testing

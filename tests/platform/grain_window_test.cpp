@@ -6,13 +6,16 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_scroller.h"
 #include "tests/platform/workflow_window_fixture.h"
+#include "tests/support/workbook_reader.h"
 #include "ui/control_ids.h"
 
 namespace tessivar::platform::qt {
@@ -143,6 +146,34 @@ TEST_F(GrainWindowTest, TheTableExportsTheGrainCsv) {
             "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
             "width_mm,group\r");
   EXPECT_TRUE(lines[1].contains(",1,grain,80,80,3600,600,16.667,1,")) << lines[1].toStdString();
+}
+
+// The workbook button beside it writes through the same writer as the batch tool: the
+// grain sheet holds the CSV export's every cell, the sample sheet the picture's row.
+TEST_F(GrainWindowTest, TheTableExportsAWorkbookBesideTheCsv) {
+  Press(ui::kStartStatisticsButton);
+  Press(ui::kGrainTableButton);
+  const QString csv = scratch.filePath(QStringLiteral("样品颗粒.csv"));
+  answers.AnswerFileDialog(csv);
+  QTest::mouseClick(window.GrainTable()->ExportButton(), Qt::LeftButton);
+  const QString workbook = scratch.filePath(QStringLiteral("样品"));
+  answers.AnswerFileDialog(workbook);
+  QPushButton* button = window.GrainTable()->WorkbookButton();
+  ASSERT_TRUE(button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  const QJsonArray sheets = tessivar::testing::ReadWorkbook(workbook + QStringLiteral(".xlsx"));
+  ASSERT_EQ(sheets.size(), 3);
+  QFile written(csv);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  tessivar::testing::ExpectSheetHoldsCsv(tessivar::testing::SheetNamed(sheets, "grains"),
+                                         written.readAll().toStdString());
+  const QJsonArray samples = tessivar::testing::SheetNamed(sheets, "samples")["rows"].toArray();
+  ASSERT_EQ(samples.size(), 2);
+  const QString picture = scratch.filePath(QStringLiteral("sample.bmp"));
+  EXPECT_EQ(samples.at(1).toArray().at(0).toObject()["s"].toString(), picture);
+  EXPECT_EQ(samples.at(1).toArray().at(1).toObject()["s"].toString(), picture);
+  window.GrainTable()->grab().save(
+      QStringLiteral(TESSIVAR_SCREENSHOTS "/grain-table-workbook.png"));
 }
 
 TEST_F(GrainWindowTest, ANewPictureTakesTheResultsAway) {

@@ -9,19 +9,23 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTimer>
+
+#include "platform/qt/control_factory.h"
 
 namespace tessivar::platform::qt::window_testing {
 
-// Calls `answer` with the first modal widget of type T, polling until one is up or the
-// answers are cancelled.
+// Calls `answer` with the first modal widget of type T (of exactly that class where
+// `exactly`), polling until one is up or the answers are cancelled.
 template <typename T, typename Answer>
-void ModalAnswers::WhenModal(Answer answer) {
+void ModalAnswers::WhenModal(Answer answer, bool exactly) {
   auto* poll = new QTimer(waiting_.get());
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, exactly, answer = std::move(answer)] {
     auto* box = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+    if (box == nullptr || (exactly && box->metaObject() != &T::staticMetaObject)) return;
     // Once only: the box may open a nested loop of its own before it closes.
     poll->stop();
     poll->deleteLater();
@@ -63,6 +67,31 @@ void ModalAnswers::AnswerPrintDialog(const QString& pdfPath, const QString& scre
     }
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
   });
+}
+
+void ModalAnswers::AnswerFormBox(const QMap<int, QString>& fields, bool accept,
+                                 const QString& screenshot) {
+  // Only a plain dialog of the program's own: Qt's file and print dialogs are others.
+  WhenModal<QDialog>(
+      [fields, accept, screenshot](QDialog* box) {
+        for (QWidget* control : box->findChildren<QWidget*>()) {
+          const QVariant id = control->property(kControlIdProperty);
+          if (!id.isValid() || !fields.contains(id.toInt())) continue;
+          if (auto* line = qobject_cast<QLineEdit*>(control)) line->setText(fields[id.toInt()]);
+          if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+            lines->setPlainText(fields[id.toInt()]);
+          }
+        }
+        if (!screenshot.isEmpty()) {
+          QDir().mkpath(QFileInfo(screenshot).absolutePath());
+          box->grab().save(screenshot);
+        }
+        const int press = accept ? kDialogOkId : kDialogCancelId;
+        for (QPushButton* button : box->findChildren<QPushButton*>()) {
+          if (button->property(kControlIdProperty).toInt() == press) button->click();
+        }
+      },
+      true);
 }
 
 void ModalAnswers::AnswerMessageBox(QStringList* texts) {

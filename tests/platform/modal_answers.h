@@ -4,6 +4,7 @@
 // its test ends, so an answer whose box never came cannot reach a later test's box.
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,13 @@ class ModalAnswers {
   // `screenshot`, the filled-in dialog is saved there as a PNG first.
   void AnswerPrintDialog(const QString& pdfPath, const QString& screenshot = QString());
 
+  // The next box built from a dialog template that asks for something (the sample
+  // details) gets the texts of `fields` typed into its fields (by control id) and is
+  // closed with OK, or with Cancel when `accept` is false; with `screenshot`, the box as
+  // filled in is saved there as a PNG first.
+  void AnswerFormBox(const QMap<int, QString>& fields, bool accept = true,
+                     const QString& screenshot = QString());
+
   // The next message box is closed with its first button (OK, or Yes for a question);
   // its text is appended to `texts`, which must outlive this test's answers.
   void AnswerMessageBox(QStringList* texts);
@@ -34,7 +42,7 @@ class ModalAnswers {
 
  private:
   template <typename T, typename Answer>
-  void WhenModal(Answer answer);
+  void WhenModal(Answer answer, bool exactly = false);
 
   // The context of every waiting answer's timer: deleting it stops them all.
   std::unique_ptr<QObject> waiting_ = std::make_unique<QObject>();

@@ -34,6 +34,8 @@ class PrintWindowTest : public WorkflowWindowTest {
   // Presses Print and answers its dialog with `pdf` (cancels it when empty); with
   // `keepDialog`, a screenshot of the dialog named after the platform (offscreen, xcb).
   void Print(const QString& pdf, bool keepDialog = false) {
+    // Print asks for the sample details first; they are confirmed as they stand.
+    answers.AnswerFormBox({});
     answers.AnswerPrintDialog(
         pdf, keepDialog ? QStringLiteral(TESSIVAR_SCREENSHOTS "/print-dialog-") +
                               QGuiApplication::platformName() + QStringLiteral(".png")
@@ -67,6 +69,19 @@ TEST_F(PrintWindowTest, PrintAfterStartStatisticsPrintsTheLineOnScreen) {
   EXPECT_TRUE(text.contains(QStringLiteral("米粒数1"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("垩白粒率100.000%")));
   EXPECT_TRUE(text.contains(QStringLiteral("逐粒数据")));
+  // The picture is the grain's outline on the picture as loaded, with its number 1 beside
+  // it: the window keeps no labels, and Print has them made again.
+  const QList<report::testing::PdfWord> words = report::testing::PdfWordsOfPage(pdf, 1);
+  double settings = 0;
+  double result = 0;
+  for (const auto& word : words) {
+    if (word.text.startsWith(QStringLiteral("背景颜色"))) settings = word.Box().bottom();
+    if (word.text.startsWith(QStringLiteral("统计结果"))) result = word.Box().top();
+  }
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& word) {
+    return word.text == QStringLiteral("1") && word.Box().top() > settings &&
+           word.Box().bottom() < result;
+  }));
   const QString pages =
       QStringLiteral(TESSIVAR_SCREENSHOTS "/window-print-") + QGuiApplication::platformName();
   EXPECT_EQ(PdfPagesToPng(pdf, pages, 80).size(), 2);
@@ -88,6 +103,31 @@ TEST_F(PrintWindowTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   Print(QString());
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   EXPECT_TRUE(QDir(scratch.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+// The sample details asked for before the print dialog go into the report's header;
+// a cancelled box of details prints nothing and leaves the details as they were.
+TEST_F(PrintWindowTest, TheSampleDetailsAskedForBeforePrintingHeadTheReport) {
+  Press(ui::kStartStatisticsButton);
+  answers.AnswerFormBox({}, false);
+  Press(ui::kPrintButton);
+  EXPECT_TRUE(dialog.SampleDetails().Empty());
+  const QString pdf = scratch.filePath(QStringLiteral("details.pdf"));
+  answers.AnswerFormBox({{ui::kSampleIdField, QStringLiteral("2026-粳-017")},
+                         {ui::kVarietyField, QStringLiteral("南粳 9108")},
+                         {ui::kLotField, QStringLiteral("A3")},
+                         {ui::kOperatorField, QStringLiteral("张三")},
+                         {ui::kNotesField, QStringLiteral("复检")}},
+                        true, QStringLiteral(TESSIVAR_SCREENSHOTS "/sample-details-box.png"));
+  answers.AnswerPrintDialog(pdf);
+  Press(ui::kPrintButton);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = Squeezed(PdfText(pdf));
+  for (const char* shown :
+       {"样品编号：2026-粳-017", "品种：南粳9108", "批次：A3", "检验员：张三", "备注：复检"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+  }
+  EXPECT_EQ(dialog.SampleDetails().operatorName, "张三");
 }
 
 // A file system of 128 kB mounted for one test, gone when it ends.

@@ -28,7 +28,8 @@ target_compile_definitions(tessivar_window_tests
           TESSIVAR_READ_FAULT_SHIM="$<TARGET_FILE:tessivar_read_fault_shim>")
 add_dependencies(tessivar_window_tests tessivar_read_fault_shim)
 target_link_libraries(tessivar_window_tests
-  PRIVATE tessivar::ui tessivar::window tessivar_pdf_tools Qt6::Widgets Qt6::Test GTest::gtest
+  PRIVATE tessivar::ui tessivar::window tessivar_pdf_tools tessivar_workbook_reader Qt6::Widgets
+          Qt6::Test GTest::gtest
           ${CMAKE_DL_LIBS})
 tessivar_warnings(tessivar_window_tests)
 # Each test takes about a second at most; a modal box nobody answers fails at the limit.

@@ -174,7 +174,8 @@ TEST_P(WindowLanguageTest, EveryTextOfTheWindowAndItsBoxesFits) {
   // The widest result line a picture of 2^28 pixels can give.
   in.services.SetText(ui::kResultField, core::ResultLine({268435456, 268435455}));
   ExpectTextsFit(in.window, GetParam());
-  for (const DialogTemplate* box : {&ui::AboutBoxTemplate(), &ui::HelpBoxTemplate()}) {
+  for (const DialogTemplate* box : {&ui::AboutBoxTemplate(), &ui::HelpBoxTemplate(),
+                                    &ui::SampleDetailsBoxTemplate()}) {
     QDialog dialogBox;
     BuildDialog(dialogBox, *box, [](ControlId) {});
     SCOPED_TRACE(dialogBox.windowTitle().toStdString());

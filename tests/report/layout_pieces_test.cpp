@@ -12,6 +12,7 @@
 #include "report/histogram.h"
 #include "report/report_document.h"
 #include "report/report_texts.h"
+#include "report/scale_bar.h"
 #include "report/setting_colours.h"
 #include "report/summary_document.h"
 #include "tests/support/distinct_figures.h"
@@ -34,17 +35,18 @@ core::GrainAnalysis AnalysisOf(std::vector<core::GrainObject> objects) {
   return analysis;
 }
 
-TEST(ChalkShareHistogram, TenBinsOfTenPercentWithAFullShareInTheLast) {
+TEST(ChalkShareHistogram, BinsOfOnePercentUpToTenThenWiderSoTheChalkyCutShows) {
   core::GrainObject edge = Grain(0.5, 10);
   edge.status = core::ObjectStatus::kEdge;
-  // 0 and 9.99 % in bin 0, 10 % in bin 1, 55 % in bin 5, 99.9 % and 100 % in bin 9; the
-  // edge object counts nowhere.
-  const Histogram histogram =
-      ChalkShareHistogram(AnalysisOf({Grain(0.0, 1), Grain(0.0999, 1), Grain(0.10, 1),
-                                      Grain(0.55, 1), Grain(0.999, 1), Grain(1.0, 1), edge}));
-  EXPECT_DOUBLE_EQ(histogram.start, 0.0);
-  EXPECT_DOUBLE_EQ(histogram.binWidth, 10.0);
-  EXPECT_EQ(histogram.counts, (std::vector<int>{2, 1, 0, 0, 0, 1, 0, 0, 0, 2}));
+  // 0 and 0.99 % under the 1 % cut, 1 % itself above it, 9.99 % in the last bin of 1 %,
+  // 10 % in the first wide one, 55 % in 40-60, 99.9 % and 100 % in 80-100; the edge
+  // object counts nowhere.
+  const Histogram histogram = ChalkShareHistogram(
+      AnalysisOf({Grain(0.0, 1), Grain(0.0099, 1), Grain(0.01, 1), Grain(0.0999, 1), Grain(0.10, 1),
+                  Grain(0.55, 1), Grain(0.999, 1), Grain(1.0, 1), edge}));
+  EXPECT_EQ(histogram.edges,
+            (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 40, 60, 80, 100}));
+  EXPECT_EQ(histogram.counts, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 2}));
 }
 
 TEST(LengthHistogram, NiceBinsFromAMultipleOfTheWidth) {
@@ -70,8 +72,10 @@ TEST(LengthHistogram, NiceBinsFromAMultipleOfTheWidth) {
     std::vector<core::GrainObject> grains;
     for (const double length : c.lengths) grains.push_back(Grain(0, length));
     const Histogram histogram = LengthHistogram(AnalysisOf(grains), false);
-    EXPECT_DOUBLE_EQ(histogram.start, c.start);
-    EXPECT_DOUBLE_EQ(histogram.binWidth, c.width);
+    ASSERT_EQ(histogram.edges.size(), c.counts.size() + 1);
+    for (std::size_t i = 0; i < histogram.edges.size(); ++i) {
+      EXPECT_DOUBLE_EQ(histogram.edges[i], c.start + static_cast<double>(i) * c.width);
+    }
     EXPECT_EQ(histogram.counts, c.counts);
   }
 }
@@ -80,9 +84,9 @@ TEST(LengthHistogram, InMmUsesTheMmLengthsAndNoGrainGivesNoBins) {
   const Histogram histogram =
       LengthHistogram(AnalysisOf({Grain(0, 180, 6.1), Grain(0, 200, 6.9)}), true);
   // Span 0.8 / 8 = 0.1: bins of 0.1 from 6.1.
-  EXPECT_NEAR(histogram.start, 6.1, 1e-9);
-  EXPECT_NEAR(histogram.binWidth, 0.1, 1e-12);
-  EXPECT_EQ(histogram.counts.size(), 9u);
+  ASSERT_EQ(histogram.counts.size(), 9u);
+  EXPECT_NEAR(histogram.edges.front(), 6.1, 1e-9);
+  EXPECT_NEAR(histogram.edges[1] - histogram.edges[0], 0.1, 1e-12);
   EXPECT_EQ(histogram.counts.front(), 1);
   EXPECT_EQ(histogram.counts.back(), 1);
   EXPECT_TRUE(LengthHistogram(AnalysisOf({}), false).counts.empty());
@@ -197,14 +201,14 @@ TEST(ReportPageCount, OnePageWithoutATableThenAPagePerTableRun) {
   content.grains = &analysis;
   // 259 mm body: (259 - 9) / 4.6 gives 54 rows, less the heads: 53 a page.
   EXPECT_EQ(GrainRowsPerPage(259), 53);
-  EXPECT_EQ(ReportPageCount(content, 259), 3);
+  EXPECT_EQ(ReportPageCount(content, QSizeF(180, 259)), 3);
   analysis.objects.resize(53);
-  EXPECT_EQ(ReportPageCount(content, 259), 2);
+  EXPECT_EQ(ReportPageCount(content, QSizeF(180, 259)), 2);
   analysis.objects.clear();
-  EXPECT_EQ(ReportPageCount(content, 259), 1);
+  EXPECT_EQ(ReportPageCount(content, QSizeF(180, 259)), 1);
   analysis.objects.resize(53);
   content.counted = false;
-  EXPECT_EQ(ReportPageCount(content, 259), 1);
+  EXPECT_EQ(ReportPageCount(content, QSizeF(180, 259)), 1);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ QList<PdfWord> PdfWords(const QString& path) {
   const QString html =
       QString::fromUtf8(Run(TESSIVAR_PDFTOTEXT, {"-bbox", "-enc", "UTF-8", path, "-"}));
   static const QRegularExpression tag(
-      QStringLiteral("<page width=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
-                     "xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+      QStringLiteral("<page width=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                     "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
   QList<PdfWord> words;
   int page = 0;
   double pageWidth = 0;
@@ -44,8 +44,16 @@ QList<PdfWord> PdfWords(const QString& path) {
       pageWidth = match.captured(1).toDouble();
       continue;
     }
-    words.append({page, pageWidth, match.captured(2).toDouble(), match.captured(3).toDouble(),
-                  match.captured(4)});
+    words.append({page, pageWidth, match.captured(2).toDouble(), match.captured(4).toDouble(),
+                  match.captured(6), match.captured(3).toDouble(), match.captured(5).toDouble()});
+  }
+  return words;
+}
+
+QList<PdfWord> PdfWordsOfPage(const QString& path, int page) {
+  QList<PdfWord> words;
+  for (const PdfWord& word : PdfWords(path)) {
+    if (word.page == page) words.append(word);
   }
   return words;
 }

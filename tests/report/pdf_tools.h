@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tessivar::report::testing {
 
@@ -15,15 +17,23 @@ bool WritePdf(const QByteArray& pdf, const QString& path);
 // The text of the PDF at `path`, laid out as on the page (pdftotext -layout).
 QString PdfText(const QString& path);
 
-// One word of a PDF page and its box in points (pdftotext -bbox), on a page of `pageWidth`.
+// One word of a PDF page and its box in points (pdftotext -bbox, from the page's top
+// left), on a page of `pageWidth`.
 struct PdfWord {
   int page = 0;  // from 1
   double pageWidth = 0;
   double xMin = 0;
   double xMax = 0;
   QString text;
+  double yMin = 0;
+  double yMax = 0;
+
+  QRectF Box() const { return QRectF(QPointF(xMin, yMin), QPointF(xMax, yMax)); }
 };
 QList<PdfWord> PdfWords(const QString& path);
+
+// The words of page `page` (from 1) alone.
+QList<PdfWord> PdfWordsOfPage(const QString& path, int page);
 
 // pdfinfo's "Pages:" and "Page size:" values.
 struct PdfInfo {

@@ -7,18 +7,19 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "annotation/canvas_image.h"
 #include "app/measure/measure_sequence.h"
 #include "core/color_settings.h"
 #include "core/result_line.h"
 #include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
-#include "report/canvas_image.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/support/report_fixture.h"
 
 namespace tessivar::report {
 namespace {
 
+using annotation::ImageOfCanvas;
 using testing::PdfPagesToPng;
 using testing::PdfText;
 using testing::ReadPdfInfo;

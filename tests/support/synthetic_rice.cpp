@@ -91,7 +91,7 @@ core::PictureCanvas MakeSyntheticRice(const SyntheticRiceOptions& options) {
   PaintBackground(canvas, random);
 
   const double scale = std::sqrt(static_cast<double>(options.width) * options.height);
-  const double a = std::max(3.0, scale / 28);
+  const double a = options.halfLength > 0 ? options.halfLength : std::max(3.0, scale / 28);
   const double b = a / 2.4;
   const auto grains =
       static_cast<int>(0.3 * options.width * options.height / (std::numbers::pi * a * b));

@@ -17,6 +17,9 @@ struct SyntheticRiceOptions {
   double chalkyShare = 0.4;
   // Share of the grains drawn touching the previous one, 0 to 1.
   double touchingShare = 0.25;
+  // Half the grains' length in pixels; 0 for 1/28 of the picture's mean side. Grains
+  // cover about 30 % of the picture whatever their size, so smaller grains are more.
+  double halfLength = 0.0;
 };
 
 // The background is at most (25, 25, 25); grains are greys between about 95 and 170

@@ -146,7 +146,28 @@ platform::PrintOutcome FakePlatform::PrintReport(const platform::PrintRequest& r
   log.push_back(request.counted ? "PrintReport counted" : "PrintReport no count");
   printed.push_back(request);
   printedFigures.push_back(request.grains ? std::optional(request.grains->sample) : std::nullopt);
+  printedWithLabels.push_back(
+      request.grains && request.loadedPicture &&
+      request.grains->labels.size() == request.loadedPicture->Pixels().size());
   return printOutcome;
+}
+
+file::WriteOutcome FakePlatform::WriteWorkbook(const platform::WorkbookRequest& request,
+                                               const std::string& path) {
+  log.push_back("WriteWorkbook " + path);
+  workbooks.emplace_back(request, path);
+  return workbookOutcome;
+}
+
+std::optional<std::map<platform::ControlId, std::string>> FakePlatform::RunFormBox(
+    const platform::DialogTemplate& dialog,
+    const std::map<platform::ControlId, std::string>& formFields) {
+  log.push_back("FormBox " + std::to_string(dialog.resourceId));
+  forms.push_back(formFields);
+  if (formAnswers.empty()) return formFields;
+  std::optional<std::map<platform::ControlId, std::string>> answer = formAnswers.front();
+  formAnswers.pop_front();
+  return answer;
 }
 
 void FakePlatform::RunModalBox(const platform::DialogTemplate& dialog) {

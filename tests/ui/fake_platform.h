@@ -39,6 +39,11 @@ class FakePlatform : public platform::PlatformServices {
   void AppendSystemMenuEntry(std::string_view text, unsigned command) override;
   void SetProgramIcon() override;
   platform::PrintOutcome PrintReport(const platform::PrintRequest& request) override;
+  file::WriteOutcome WriteWorkbook(const platform::WorkbookRequest& request,
+                                   const std::string& path) override;
+  std::optional<std::map<platform::ControlId, std::string>> RunFormBox(
+      const platform::DialogTemplate& dialog,
+      const std::map<platform::ControlId, std::string>& formFields) override;
   void RunModalBox(const platform::DialogTemplate& dialog) override;
   void EndDialog(platform::DialogEnd how) override;
   std::string Utf8FromGbk(std::string_view text) override;
@@ -80,9 +85,21 @@ class FakePlatform : public platform::PlatformServices {
 
   // Every report asked for, in order, and how the print dialog ends.
   std::vector<platform::PrintRequest> printed;
-  // The sample figures of each request's grain analysis, read while it lived.
+  // The sample figures of each request's grain analysis, read while it lived, and
+  // whether it had a label for every pixel of the picture as loaded.
   std::vector<std::optional<core::SampleFigures>> printedFigures;
+  std::vector<bool> printedWithLabels;
   platform::PrintOutcome printOutcome = platform::PrintOutcome::kPrinted;
+
+  // The fields every form box was opened with, in order, and how the next ones close:
+  // the fields as answered, first in first out; an empty answer cancels, and with no
+  // answer left the box is closed with OK and its fields as they were.
+  std::vector<std::map<platform::ControlId, std::string>> forms;
+  std::deque<std::optional<std::map<platform::ControlId, std::string>>> formAnswers;
+
+  // Every workbook asked for with its path, in order, and how writing it ends.
+  std::vector<std::pair<platform::WorkbookRequest, std::string>> workbooks;
+  file::WriteOutcome workbookOutcome = file::WriteOutcome::kWritten;
 
   // The lines of `log` that start with `prefix`.
   std::vector<std::string> Calls(std::string_view prefix) const;

@@ -3,6 +3,10 @@
 // them, and the export of the table.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "core/grains/grain_csv.h"
+#include "file/sample_csv.h"
 #include "tests/support/ascii_canvas.h"
 #include "tests/support/distinct_figures.h"
 #include "tests/ui/workflow_fixture.h"
@@ -255,6 +259,61 @@ TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
   ASSERT_FALSE(platform.Calls("Message ").empty());
   EXPECT_EQ(platform.Calls("Message ").back(),
             "Message " + std::string(texts::kMsgCannotSaveGrains) + nowhere + " | <none>");
+}
+
+// The workbook holds the picture's row as the batch tool writes it, with the counts of
+// the line, every object's row, and the settings of the count; the name gets ".xlsx".
+TEST_F(GrainResultsTest, TheWorkbookExportHandsOnTheRowsAndSettingsOfTheCount) {
+  Count();
+  ASSERT_EQ(platform.grains.workbookCommand, kExportWorkbookCommand);
+  EXPECT_EQ(platform.grains.workbookText, texts::kButtonExportWorkbook);
+  Choose(scratch.Path("结果"));
+  dialog.OnCommand(kExportWorkbookCommand);
+  ASSERT_EQ(platform.workbooks.size(), 1u);
+  const auto& [request, path] = platform.workbooks.back();
+  EXPECT_EQ(path, scratch.Path("结果.xlsx"));
+  EXPECT_EQ(platform.requests.back().initialName, scratch.Path("sample.xlsx"));
+  EXPECT_EQ(platform.requests.back().filter, texts::kFilterWorkbook);
+  const std::string header(file::SampleCsvHeader(file::DetailColumns::kNone));
+  ASSERT_EQ(request.samples.substr(0, header.size()), header);
+  // The counts of the result line (grain pixels, chalk pixels, degree), then the figures.
+  std::vector<std::string> counts;
+  const std::string line = platform.fields[kResultField];
+  for (std::size_t at = line.find_first_of("0123456789"); at != std::string::npos;
+       at = line.find_first_of("0123456789", at)) {
+    const std::size_t end = line.find_first_not_of("0123456789.", at);
+    counts.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  ASSERT_EQ(counts.size(), 3u) << line;
+  EXPECT_EQ(request.samples.substr(header.size()),
+            picturePath + "," + picturePath + "," + counts[0] + "," + counts[1] + "," + counts[2] +
+                ",," + core::grains::SampleCsvFields(dialog.Grains()->sample) + "\r\n");
+  EXPECT_EQ(request.grains, core::grains::GrainCsvHeader() +
+                                core::grains::GrainCsvRows(picturePath, dialog.Grains()->objects));
+  EXPECT_EQ(request.settings.background, dialog.State().background.color);
+  EXPECT_EQ(request.settings.chalk, dialog.State().chalk.color);
+  EXPECT_EQ(request.settings.chalkThresholds, dialog.State().chalk);
+  // Packed in the busy state, the arrow again after.
+  const std::vector<std::string> cursors = platform.Calls("Cursor ");
+  ASSERT_GE(cursors.size(), 2u);
+  EXPECT_EQ(cursors[cursors.size() - 2], "Cursor wait");
+  EXPECT_EQ(cursors.back(), "Cursor arrow");
+
+  // A workbook that cannot be written is named; an existing file is asked about first.
+  platform.workbookOutcome = file::WriteOutcome::kLinkRefused;
+  Choose(scratch.Path("a.xlsx"));
+  dialog.OnCommand(kExportWorkbookCommand);
+  ASSERT_FALSE(platform.Calls("Message ").empty());
+  EXPECT_EQ(platform.Calls("Message ").back(), "Message " +
+                                                   std::string(texts::kMsgCannotSaveWorkbook) +
+                                                   scratch.Path("a.xlsx") + " | <none>");
+  std::ofstream(scratch.Path("b.xlsx")) << "mine";
+  Choose(scratch.Path("b.xlsx"));
+  platform.yesNoAnswers = {false};
+  dialog.OnCommand(kExportWorkbookCommand);
+  EXPECT_EQ(platform.Calls("Ask ").size(), 1u);
+  EXPECT_EQ(platform.workbooks.size(), 2u);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ TEST_F(PrintTest, AfterStartStatisticsTheReportCarriesTheLineAsShown) {
   // neither is under 0.2 x or over 1.8 x it.
   ASSERT_EQ(platform.printedFigures.size(), 1u);
   ASSERT_TRUE(platform.printedFigures[0]);
+  // The picture as loaded with a label for each of its pixels, for the report's outlines.
+  EXPECT_EQ(request.loadedPicture, &dialog.LoadedPicture());
+  EXPECT_TRUE(platform.printedWithLabels[0]);
   const core::SampleFigures& figures = *platform.printedFigures[0];
   EXPECT_EQ(figures.grains, 2);
   EXPECT_EQ(figures.chalkyGrains, 1);

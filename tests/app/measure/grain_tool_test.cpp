@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/app/measure/picture_files.h"
+#include "tests/support/synthetic_rice.h"
 
 namespace tessivar::measure {
 namespace {
@@ -349,6 +350,38 @@ TEST_F(GrainToolTest, TheGrainAnnotationRingsEachObjectInTheColourOfItsStatus) {
   };
   EXPECT_GT(whiteIn(QRect(300, 0, 300, 200)), 100);
   EXPECT_EQ(whiteIn(QRect(0, 200, 600, 200)), 0);
+}
+
+// The same picture gives the same annotation bytes alone, after a picture of another
+// size (other number and panel faces) in the same process, and beside it on two workers.
+TEST_F(GrainToolTest, TheGrainAnnotationOfAPictureIsTheSameWhateverCameBefore) {
+  const QString a =
+      Write(tessivar::testing::MakeSyntheticRice({.width = 2400, .height = 1500, .seed = 8}),
+            QStringLiteral("a.bmp"));
+  const QString b =
+      Write(tessivar::testing::MakeSyntheticRice({.width = 900, .height = 700, .seed = 7}),
+            QStringLiteral("样品 b.bmp"));
+  const struct {
+    const char* folder;
+    QStringList arguments;
+  } runs[] = {
+      {"alone", {"--jobs", "1", b}},
+      {"after", {"--jobs", "1", a, b}},
+      {"beside", {"--jobs", "2", a, b}},
+  };
+  QByteArray first;
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.folder);
+    const QString out = dir_.filePath(QString::fromLatin1(run.folder));
+    const ToolRun tool = RunTool(QStringList{"--lang", "en", "--annotate", out} + run.arguments);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    QFile file(out + QStringLiteral("/样品 b.bmp.grains.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_FALSE(bytes.isEmpty());
+    if (first.isEmpty()) first = bytes;
+    EXPECT_EQ(bytes, first);
+  }
 }
 
 TEST_F(GrainToolTest, TheSamplePhotographIsOneChalkyGrain) {

@@ -85,6 +85,11 @@ TEST_F(OutputClashTest, AnOutputThatIsAnInputOrAnotherOutputStopsTheRunBeforeAny
        "--grains would write \"list.txt\", which is the list of --inputs-from"},
       // Found before the run, as an unwritable --grains is.
       {{"--report-summary", "folder", "a.bmp"}, "--report-summary: cannot write \"folder\""},
+      {{"--xlsx", "c.bmp", "c.bmp"}, "--xlsx would write \"c.bmp\", which is the input"},
+      {{"--grains", "w.xlsx", "--xlsx", "w.xlsx", "a.bmp"},
+       "--grains and --xlsx would both write \"w.xlsx\""},
+      {{"--sample-info", "list.txt", "--xlsx", "list.txt", "a.bmp"},
+       "--xlsx would write \"list.txt\", which is the file of --sample-info"},
   };
   const std::map<QString, QByteArray> before = Contents();
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -112,6 +113,41 @@ TEST_F(ReportOutputTest, AReportPerInputAndOneSummaryOfTheRun) {
   EXPECT_GT(missing, summary.indexOf(QStringLiteral("a.bmp")));
   EXPECT_LT(missing, summary.indexOf(QStringLiteral("b.bmp")));
   EXPECT_TRUE(summary.contains(QStringLiteral("输入数：3")));
+}
+
+// The report's picture is the picture as loaded with its objects' outlines, each
+// numbered object's number on it: every number of the grain table but the specks'.
+TEST_F(ReportOutputTest, ThePictureCarriesTheNumbersOfTheGrainTable) {
+  Picture(QStringLiteral("a.bmp"), 5);
+  ASSERT_EQ(Run(kPickArguments + QStringList{"--report", "reports", "--grains", "g.csv", "a.bmp"}),
+            0)
+      << err.toStdString();
+  QFile rows(dir.filePath("g.csv"));
+  ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+  QStringList numbered;
+  for (const QByteArray& line : rows.readAll().split('\n').mid(1)) {
+    const QList<QByteArray> fields = line.split(',');
+    if (fields.size() > 2 && fields[2] != "speck") numbered << QString::fromUtf8(fields[1]);
+  }
+  ASSERT_FALSE(numbered.isEmpty());
+  // Small as the picture is, its numbers stand on the first page, above the result.
+  QStringList onPicture;
+  double result = 0;
+  for (const report::testing::PdfWord& word :
+       report::testing::PdfWordsOfPage(dir.filePath("reports/a.bmp.pdf"), 1)) {
+    if (word.text.startsWith(QStringLiteral("统计结果"))) result = word.Box().top();
+  }
+  for (const report::testing::PdfWord& word :
+       report::testing::PdfWordsOfPage(dir.filePath("reports/a.bmp.pdf"), 1)) {
+    if (word.Box().bottom() < result) onPicture << word.text;
+  }
+  // A cluster's number carries its estimated grains: "15×6".
+  for (const QString& number : numbered) {
+    const bool found = std::any_of(onPicture.begin(), onPicture.end(), [&](const QString& word) {
+      return word == number || word.startsWith(number + QStringLiteral("×"));
+    });
+    EXPECT_TRUE(found) << number.toStdString();
+  }
 }
 
 TEST_F(ReportOutputTest, AnInputWhoseCountFailedGetsAReportSayingSoWithTheReason) {
