@@ -13,6 +13,7 @@
 #include "file/analysis_record.h"
 #include "platform/platform_services.h"
 #include "platform/window_events.h"
+#include "ui/grain_display.h"
 
 namespace tessivar::ui {
 
@@ -39,7 +40,7 @@ class MainDialog : public platform::WindowEvents {
   // WindowEvents.
   void OnInitDialog() override;
   void OnCommand(platform::ControlId id) override;
-  void OnLeftButtonDown(core::PicturePoint point) override;
+  platform::ClickUse OnLeftButtonDown(core::PicturePoint point) override;
   void OnTimer(int timerId) override;
   void OnSystemCommand(unsigned command) override;
   void OnCancel() override;
@@ -64,7 +65,8 @@ class MainDialog : public platform::WindowEvents {
   // Sets the wait pointer and `busy`.
   void EnterBusy();
 
-  // Window-level commands.
+  // Window-level commands. Close, Esc and the close box ask first whether to save a
+  // count made since the last Save or Open file.
   void OnClose();
   void OnPrint();
   void OnAbout();
@@ -133,6 +135,16 @@ class MainDialog : public platform::WindowEvents {
   // Runs one outline pass inside the busy state and shows its marks; a pass that could
   // not record every mark reports it once and ends the window as Close does.
   void RunOutlinePass(Outline outline);
+  // Puts back what the outline's list saved, for a pass of that outline to follow.
+  void RestoreOutline(Outline outline);
+  core::MarkList& MarksOf(Outline outline) {
+    return outline == Outline::kGrain ? state_.grainMarks : state_.chalkMarks;
+  }
+  // Whether the window may end: after a count not saved since, the operator is asked
+  // whether to save it first; a save that is cancelled or fails keeps the window.
+  bool MayClose();
+  // The Save command; true when the analysis file was written.
+  bool Save();
   // The reset, then the words, the picture path and the result line of an analysis file
   // read from `path`, shown.
   void TakeRecord(const file::AnalysisRecord& record, const std::string& path);
@@ -148,11 +160,17 @@ class MainDialog : public platform::WindowEvents {
   // colour was accepted.
   bool PickBackground(core::PicturePoint point);
   bool PickChalk(core::PicturePoint point);
+  // The status line says why the colour taken by a pick was refused; it stays there,
+  // over the hints, until the pick is disarmed or another command runs.
+  void NoteRefusedPick(core::SeedKind kind, core::ColorWord taken);
   bool SettingsValid() const;
-  // The grain analysis of the picture as loaded with the settings in force, shown.
+  // The grain analysis of the picture as loaded with the settings in force, shown; when
+  // the memory for it cannot be had, the operator is told so.
   void AnalyseGrains();
   // The grain results go: the sample line, the marks over the picture, the table.
   void ClearGrainResults();
+  // The grain CSV of the grain results, its rows in the order the table shows them.
+  std::string GrainCsvInShownOrder();
 
   // Both colour settings, words and components, to tell whether a command changed them.
   struct SettingsSnapshot {
@@ -181,6 +199,12 @@ class MainDialog : public platform::WindowEvents {
   // mm and its scale bar.
   std::optional<double> loadedDotsPerInch_;
   std::optional<core::GrainAnalysis> grains_;
+  // What the window shows of grains_, while it is shown.
+  std::optional<AnalysisResults> grainResults_;
+  // A count was made since the last Save or Open file and its line is still shown.
+  bool countUnsaved_ = false;
+  // Why the last pick was refused, held on the status line.
+  std::optional<std::string> pickNote_;
 };
 
 }  // namespace tessivar::ui

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/view_texts.h"
+
 #include "platform/qt/code_page.h"
 
 namespace tessivar::ui::texts {
@@ -81,6 +83,7 @@ const Case kCases[] = {
     {"kAboutVersion", kAboutVersion, "Tessivar 1.0 版"},
     {"kAboutName", kAboutName, "Tessivar1.0"},
     {"kHelpCaption", kHelpCaption, "帮助"},
+    {"kAskSaveResult", kAskSaveResult, "结果尚未保存，是否保存？"},
 };
 
 TEST(Texts, EveryConstantDecodesToItsChinese) {
