@@ -53,8 +53,10 @@ struct GrainView {
   const GrainResults* results = nullptr;
   // GBK.
   std::string tableCaption;
-  // GBK: the text of the table's export button.
+  // GBK: the texts of the table's export button and of its close button (shown where
+  // the table is docked in the main window and has no close box of its own).
   std::string exportText;
+  std::string closeText;
   // The command the export button reports to WindowEvents::OnCommand.
   ControlId exportCommand = kNoControlId;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/grains/table_decimals.h"
+#include "ui/texts.h"
 #include "ui/view_texts.h"
 
 namespace tessivar::ui {
@@ -190,7 +191,7 @@ double AnalysisResults::SortKey(std::size_t object, std::size_t column) const {
 platform::GrainView GrainViewOf(const platform::GrainResults& results,
                                 platform::ControlId exportCommand) {
   return {&results, std::string(texts::kGrainTableCaption), std::string(texts::kButtonExportGrains),
-          exportCommand};
+          std::string(texts::kButtonClose), exportCommand};
 }
 
 }  // namespace tessivar::ui

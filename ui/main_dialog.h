@@ -151,6 +151,9 @@ class MainDialog : public platform::WindowEvents {
   // Loads the picture at `path` (UTF-8) into the canvas and shows it; on failure says so,
   // naming the file, and leaves the canvas as it was.
   bool LoadAndShowPicture(const std::string& path);
+  // Shows the display buffer in the picture area, with the view's controls enabled
+  // while there is a picture to view.
+  void ShowPicture();
   // Points the operator at a seed pixel: moves the pointer there, or marks it where the
   // platform does not let the pointer move.
   void PointAtSeed(core::SeedKind kind);

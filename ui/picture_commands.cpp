@@ -74,14 +74,21 @@ bool MainDialog::LoadAndShowPicture(const std::string& path) {
   if (!loaded) {
     canvas_ = core::PictureCanvas();
     loadedPicture_ = core::PictureCanvas();
-    platform_.ShowCanvas(canvas_);
+    ShowPicture();
     platform_.ShowMessage(std::string(texts::kMsgCannotLoadPicture) + platform_.GbkFromUtf8(path));
     return false;
   }
   loadedPicture_ = std::move(*loaded);
-  // The picture area takes the new picture's size.
-  platform_.ShowCanvas(canvas_);
+  ShowPicture();
   return true;
+}
+
+void MainDialog::ShowPicture() {
+  // The picture area takes the new picture's size; the view's controls need a picture.
+  platform_.ShowCanvas(canvas_);
+  const bool shown = canvas_.Width() > 0 && canvas_.Height() > 0;
+  platform_.EnableControl(kZoomBar, shown);
+  platform_.EnableControl(kOverlaySwitch, shown);
 }
 
 void MainDialog::OnOpenPicture() {

@@ -1,43 +1,26 @@
 #include "platform/qt/grain_overlay_painter.h"
 
-#include <QFontMetrics>
-
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
-
 namespace tessivar::platform::qt {
 namespace {
 
-// A number needs this many screen pixels of object to be read beside its neighbours.
-constexpr int kLabelRoom = 14;
-// Around an object's box, so the box never covers the outline the canvas draws.
-constexpr int kBoxMargin = 2;
+constexpr int kHighlightMargin = 4;
 
-void DrawLabel(QPainter& painter, const QRect& box, const QString& text, const QColor& color) {
-  const QFontMetrics metrics(painter.font());
-  // On a dark badge, so the label reads on grain and background alike.
-  QRect badge(QPoint(0, 0), QSize(metrics.horizontalAdvance(text) + 4, metrics.height()));
-  badge.moveCenter(box.center());
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 210));
-  painter.drawRect(badge);
-  painter.setPen(color);
-  painter.drawText(badge, Qt::AlignCenter, text);
+void DrawBox(QPainter& painter, GrainMarkKind kind, const QRect& view) {
+  if (kind == GrainMarkKind::kSoundGrain) return;
+  QPen pen(GrainMarkColor(kind), 1);
+  if (kind == GrainMarkKind::kLeftOut) pen.setStyle(Qt::DashLine);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(view.adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin));
 }
 
-void DrawItem(QPainter& painter, const GrainOverlayItem& item, const QRect& view) {
-  const QColor color = GrainMarkColor(item.kind);
-  const QRect box = view.adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin);
-  if (item.kind != GrainMarkKind::kSoundGrain) {
-    QPen pen(color, 1);
-    if (item.kind == GrainMarkKind::kLeftOut) pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box);
-  }
-  if (std::max(view.width(), view.height()) >= kLabelRoom) {
-    DrawLabel(painter, view, ShownFromGbk(item.label), color);
-  }
+void DrawBadge(QPainter& painter, const Badge& badge, const QColor& colour) {
+  // On a dark badge, so the label reads on grain and background alike.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 210));
+  painter.drawRect(badge.place);
+  painter.setPen(colour);
+  painter.drawText(badge.place, Qt::AlignCenter, badge.text);
 }
 
 }  // namespace
@@ -54,31 +37,41 @@ QColor GrainMarkColor(GrainMarkKind kind) {
   return Qt::white;
 }
 
-void PaintGrainOverlay(QPainter& painter, const std::vector<GrainOverlayItem>& items,
-                       std::int32_t highlight, bool marksShown, const QRect& damaged,
-                       const std::function<QRect(const core::ObjectBox&)>& toView) {
-  painter.save();
-  QFont font = painter.font();
+QFont BadgeFont(QFont font) {
   font.setPixelSize(11);
-  painter.setFont(font);
-  const GrainOverlayItem* highlighted = nullptr;
-  for (const GrainOverlayItem& item : items) {
-    if (item.number == highlight) highlighted = &item;
-    if (!marksShown) continue;
-    const QRect view = toView(item.box);
-    // The labels reach a little beyond the box.
-    if (!damaged.intersects(view.adjusted(-40, -20, 40, 20))) continue;
-    DrawItem(painter, item, view);
+  return font;
+}
+
+void PaintGrainMarks(QPainter& painter, const GrainResults& results,
+                     const std::vector<std::uint32_t>& objects, const std::vector<Badge>& badges,
+                     const std::function<QRect(const core::ObjectBox&)>& toView) {
+  painter.save();
+  for (const std::uint32_t object : objects) {
+    const GrainMark mark = results.MarkOf(object);
+    DrawBox(painter, mark.kind, toView(mark.box));
   }
-  if (highlighted != nullptr) {
-    const QRect box = toView(highlighted->box).adjusted(-4, -4, 4, 4);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 4));
-    painter.drawRect(box);
-    painter.setPen(QPen(QColor(255, 255, 0), 2));
-    painter.drawRect(box);
+  painter.setFont(BadgeFont(painter.font()));
+  for (const Badge& badge : badges) {
+    DrawBadge(painter, badge, GrainMarkColor(results.MarkOf(badge.object).kind));
   }
   painter.restore();
+}
+
+void PaintHighlight(QPainter& painter, const QRect& view) {
+  const QRect box = view.adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin,
+                                  kHighlightMargin);
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 4));
+  painter.drawRect(box);
+  painter.setPen(QPen(QColor(255, 255, 0), 2));
+  painter.drawRect(box);
+  painter.restore();
+}
+
+QRect HighlightBounds(const QRect& view) {
+  return view.adjusted(-kHighlightMargin - 3, -kHighlightMargin - 3, kHighlightMargin + 3,
+                       kHighlightMargin + 3);
 }
 
 }  // namespace tessivar::platform::qt

@@ -95,10 +95,16 @@ TEST_F(GrainWindowTest, TheTableSortsAndAChosenRowIsBroughtIntoViewAndHighlighte
   Press(ui::kGrainTableButton);
   GrainTableWindow* table = window.GrainTable();
   ASSERT_TRUE(table->isVisible());
-  QTableWidget* rows = table->Table();
-  ASSERT_EQ(rows->rowCount(), 14);
-  EXPECT_EQ(rows->horizontalHeaderItem(3)->text(), QStringLiteral("垩白比例(%)"));
-  EXPECT_EQ(rows->item(0, 0)->text(), QStringLiteral("1"));
+  QTableView* rows = table->Table();
+  const QAbstractItemModel* model = rows->model();
+  ASSERT_NE(model, nullptr);
+  const auto cell = [model](int row, int column) {
+    return model->index(row, column).data().toString();
+  };
+  ASSERT_EQ(model->rowCount(), 14);
+  EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("垩白比例(%)"));
+  EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+  EXPECT_EQ(cell(0, 1), QStringLiteral("米粒"));
 
   // By chalk share, largest first: a chalky grain, 600 of 3600 pixels.
   QTest::mouseClick(rows->horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -107,8 +113,8 @@ TEST_F(GrainWindowTest, TheTableSortsAndAChosenRowIsBroughtIntoViewAndHighlighte
     QTest::mouseClick(rows->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(rows->horizontalHeader()->sectionViewportPosition(3) + 5, 5));
   }
-  EXPECT_EQ(rows->item(0, 3)->text(), QStringLiteral("16.667"));
-  EXPECT_EQ(rows->item(13, 3)->text(), QStringLiteral("0.000"));
+  EXPECT_EQ(cell(0, 3), QStringLiteral("16.667"));
+  EXPECT_EQ(cell(13, 3), QStringLiteral("0.000"));
 
   // The grain in the bottom right corner, out of sight at 1:1 from the top left.
   PictureScroller* scroller = window.Scroller();
@@ -116,8 +122,8 @@ TEST_F(GrainWindowTest, TheTableSortsAndAChosenRowIsBroughtIntoViewAndHighlighte
   scroller->horizontalScrollBar()->setValue(0);
   scroller->verticalScrollBar()->setValue(0);
   int last = -1;
-  for (int r = 0; r < rows->rowCount(); ++r) {
-    if (rows->item(r, 0)->text() == QStringLiteral("14")) last = r;
+  for (int r = 0; r < model->rowCount(); ++r) {
+    if (cell(r, 0) == QStringLiteral("14")) last = r;
   }
   ASSERT_GE(last, 0);
   rows->selectRow(last);
@@ -133,7 +139,10 @@ TEST_F(GrainWindowTest, TheTableExportsTheGrainCsv) {
   Press(ui::kGrainTableButton);
   const QString target = scratch.filePath(QStringLiteral("样品颗粒.csv"));
   answers.AnswerFileDialog(target);
+  QStringList told;
+  answers.AnswerMessageBox(&told);
   QTest::mouseClick(window.GrainTable()->ExportButton(), Qt::LeftButton);
+  EXPECT_EQ(told, QStringList{QStringLiteral("颗粒表已导出到：") + target});
   QFile written(target);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = written.readAll().split('\n');
@@ -150,7 +159,7 @@ TEST_F(GrainWindowTest, ANewPictureTakesTheResultsAway) {
   Press(ui::kGrainTableButton);
   OpenPicture(window_testing::TwoGrainsPath());
   EXPECT_EQ(Text(ui::kGrainSampleLine), QString());
-  EXPECT_TRUE(window.Picture()->GrainOverlay().empty());
+  EXPECT_EQ(window.Picture()->GrainOverlay(), nullptr);
   EXPECT_FALSE(window.GrainTable()->isVisible());
   EXPECT_FALSE(window.Control(ui::kGrainTableButton)->isEnabled());
 }
