@@ -137,14 +137,19 @@ void PictureScroller::resizeEvent(QResizeEvent* event) {
 
 void PictureScroller::EnsureVisible(const QRect& view, QPoint margin) {
   const QSize room = viewport()->size();
-  const auto axis = [](int start, int low, int high, int marginLength, int roomLength) {
+  const auto axis = [](int start, int low, int high, int marginLength, int roomLength,
+                       int length) {
+    // A picture no longer than the room is in sight whole wherever it lies.
+    if (length <= roomLength) return start;
     const int wanted = std::min(marginLength, std::max(0, (roomLength - (high - low)) / 2));
     if (low - wanted < start) return low - wanted;
     if (high + wanted > start + roomLength) return high + wanted - roomLength;
     return start;
   };
-  SetOrigin(QPoint(axis(origin_.x(), view.left(), view.right() + 1, margin.x(), room.width()),
-                   axis(origin_.y(), view.top(), view.bottom() + 1, margin.y(), room.height())));
+  SetOrigin(QPoint(
+      axis(origin_.x(), view.left(), view.right() + 1, margin.x(), room.width(), area_->width()),
+      axis(origin_.y(), view.top(), view.bottom() + 1, margin.y(), room.height(),
+           area_->height())));
 }
 
 QPoint PictureScroller::BringPixelIntoView(QPoint pixel) {

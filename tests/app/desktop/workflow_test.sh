@@ -31,6 +31,8 @@ mkdir -p "$(dirname "$out")"
 rm -f "$out" "$table_out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window remembers its size there, not in the user's settings.
+export XDG_CONFIG_HOME="$work/config"
 scale=3
 [ "$mode" = lazy ] && scale=1
 # The picture at its scale, as a 24-bit BMP; from it, where the background seed lies
@@ -113,7 +115,7 @@ ox=92 oy=86
 press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
 table=
 # Waits for a visible window other than the main one and the grain table (there is no
-# window manager to activate it).
+# window manager to activate it); with "quiet" its caption is not kept.
 other_window() {
   dialog=
   for _ in $(seq 1 100); do
@@ -124,7 +126,7 @@ other_window() {
   [ -n "$dialog" ] || { echo "no dialog came up" >&2; exit 1; }
   sleep 0.5
   # Its caption as the window system has it, one per line.
-  xdotool getwindowname "$dialog" >> "$work/captions"
+  [ "${1:-}" = quiet ] || xdotool getwindowname "$dialog" >> "$work/captions"
 }
 # Opens a box with the button at ($1, $2) and closes it with Enter on its OK button.
 open_box() {
@@ -180,6 +182,10 @@ import -window "$table" "$table_out"
 # Tab goes from the table to its export button; Space presses it.
 xdotool windowfocus --sync "$table" key Tab space
 answer_dialog "$work/exported"
+# The box that says where the table went.
+other_window quiet
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.5
 xdotool windowfocus --sync "$main"
 press 31 412                # Save
 answer_dialog "$work/run"
