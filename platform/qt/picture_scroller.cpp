@@ -16,10 +16,13 @@ namespace {
 constexpr int kViewMargin = 50;
 
 // Where along one axis the view of a `length` long picture in a `room` long viewport may
-// start: a picture as long as the room or longer always fills it, a shorter one stays
-// whole in it.
-int ClampedStart(int start, int length, int room) {
-  return length >= room ? std::clamp(start, 0, length - room) : std::clamp(start, length - room, 0);
+// start: a picture as long as the room or longer fills it, a shorter one lies whole in
+// it. A view that lies beyond that (zoomed about the pointer) may stay as far out as it
+// is, so that nothing jumps, but goes no farther.
+int ClampedStart(int start, int length, int room, int now) {
+  const int low = std::min(0, length - room);
+  const int high = std::max(0, length - room);
+  return std::clamp(start, std::min(low, now), std::max(high, now));
 }
 
 }  // namespace
@@ -60,15 +63,19 @@ double PictureScroller::FitZoom() const {
 void PictureScroller::SetZoom(double zoom, std::optional<QPoint> anchor) {
   fitted_ = false;
   ApplyZoom(zoom, anchor.value_or(viewport()->rect().center()));
-  // Zoomed about no point in particular, a picture smaller than the room goes to its top
-  // left, as a new one does.
-  if (!anchor) SetOrigin(QPoint(std::max(origin_.x(), 0), std::max(origin_.y(), 0)));
+  if (anchor) return;
+  // Zoomed about no point in particular, the view goes where a scroll may go, and a
+  // picture smaller than the room to its top left, as a new one does.
+  const QPoint wanted = origin_;
+  origin_ = QPoint(0, 0);
+  SetOrigin(QPoint(std::max(wanted.x(), 0), std::max(wanted.y(), 0)));
 }
 
 void PictureScroller::Fit() {
   fitted_ = true;
   ApplyZoom(FitZoom(), QPoint(0, 0));
-  SetOrigin(QPoint(0, 0));
+  origin_ = QPoint(0, 0);
+  UpdateScrollBars();
 }
 
 void PictureScroller::ApplyZoom(double zoom, QPoint at) {
@@ -79,8 +86,11 @@ void PictureScroller::ApplyZoom(double zoom, QPoint at) {
   const double pictureY = (origin_.y() + at.y() + 0.5) / before;
   area_->SetZoom(zoom);
   const double after = Zoom();
-  SetOrigin(QPoint(static_cast<int>(std::lround(pictureX * after - 0.5 - at.x())),
-                   static_cast<int>(std::lround(pictureY * after - 0.5 - at.y()))));
+  // Wherever that puts the picture, even partly out of a room it would fit: the point
+  // under the pointer stays.
+  origin_ = QPoint(static_cast<int>(std::lround(pictureX * after - 0.5 - at.x())),
+                   static_cast<int>(std::lround(pictureY * after - 0.5 - at.y())));
+  UpdateScrollBars();
   if (after != before) emit ZoomChanged(after);
 }
 
@@ -94,8 +104,8 @@ void PictureScroller::ZoomOut() {
 
 void PictureScroller::SetOrigin(QPoint origin) {
   const QSize room = viewport()->size();
-  origin_ = QPoint(ClampedStart(origin.x(), area_->width(), room.width()),
-                   ClampedStart(origin.y(), area_->height(), room.height()));
+  origin_ = QPoint(ClampedStart(origin.x(), area_->width(), room.width(), origin_.x()),
+                   ClampedStart(origin.y(), area_->height(), room.height(), origin_.y()));
   UpdateScrollBars();
 }
 

@@ -45,8 +45,8 @@ class PictureScroller : public QAbstractScrollArea {
   // zoomed picture is larger than the room, negative where it is smaller and lies inside.
   QPoint Origin() const { return origin_; }
   // Moves the view so that area point `origin` is at the viewport's top left, as far as
-  // the picture allows: a picture larger than the room always fills it, a smaller one
-  // stays whole in it.
+  // the picture allows: a picture larger than the room fills it, a smaller one lies
+  // whole in it; a view zoomed beyond that about the pointer goes no farther out.
   void SetOrigin(QPoint origin);
   // Drags the picture by `delta` screen pixels (its points follow the pointer).
   void PanBy(QPoint delta) { SetOrigin(origin_ - delta); }

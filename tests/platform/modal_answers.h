@@ -4,6 +4,7 @@
 // its test ends, so an answer whose box never came cannot reach a later test's box.
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,11 @@ class ModalAnswers {
   // The next message box is closed with its first button (OK, or Yes for a question);
   // its text is appended to `texts`, which must outlive this test's answers.
   void AnswerMessageBox(QStringList* texts);
+
+  // The next message box is closed with `button`; its text and its buttons' texts are
+  // appended to `texts` and `buttons`, which must outlive this test's answers.
+  void AnswerQuestion(QMessageBox::StandardButton button, QStringList* texts,
+                      QStringList* buttons);
 
   // Drops every answer still waiting for its box.
   void Cancel();

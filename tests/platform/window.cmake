@@ -18,7 +18,8 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/translation_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/workstation_window_test.cpp)
 target_compile_definitions(tessivar_window_tests
   PRIVATE TESSIVAR_UI_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/ui"
           TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples"
