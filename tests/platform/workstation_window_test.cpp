@@ -12,8 +12,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 
+#include "core/seed_search.h"
 #include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_scroller.h"
@@ -203,6 +205,58 @@ TEST_F(WorkstationTest, CtrlWheelBelowOneToOneKeepsThePicturePointUnderThePointe
   // Fit puts it back at the top left.
   Scroller()->Fit();
   EXPECT_EQ(Scroller()->Origin(), QPoint(0, 0));
+}
+
+// A scan where neither seed can be clicked at the fitted zoom: the first dark pixel from
+// (100, 100) is a one-pixel gap between grains (row 125) and the first bright one a lone
+// pixel; the card and chalky cores lie farther on.
+QString DrawSeedsBesideGrains(const QString& path) {
+  QImage picture(2400, 1800, QImage::Format_RGB32);
+  picture.fill(QColor(125, 125, 125));
+  QPainter painter(&picture);
+  painter.fillRect(0, 125, 2400, 1, QColor(10, 10, 10));
+  painter.fillRect(1200, 300, 1000, 1300, QColor(12, 12, 12));
+  painter.fillRect(1500, 900, 60, 60, QColor(125, 125, 125));
+  painter.fillRect(1510, 910, 40, 40, QColor(240, 240, 240));
+  painter.end();
+  picture.setPixelColor(100, 130, QColor(240, 240, 240));
+  EXPECT_TRUE(picture.save(path, "BMP"));
+  return path;
+}
+
+TEST_F(WorkstationTest, TheLazyPicksAtFitTakeAPixelThatPassesTheSeedTest) {
+  const QString path = DrawSeedsBesideGrains(scratch.filePath(QStringLiteral("seeds.bmp")));
+  OpenPicture(path);
+  const ViewScale scale = Area()->Scale();
+  ASSERT_LT(scale.zoom, 1.0);
+  const struct {
+    ControlId button;
+    core::SeedKind kind;
+  } picks[] = {{ui::kBackgroundSettingButton, core::SeedKind::kBackground},
+               {ui::kChalkSettingButton, core::SeedKind::kChalk}};
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.button);
+    // The fault this mends: the screen pixel nearest the picture's seed takes a pixel
+    // that fails the seed's test.
+    const core::PicturePoint seed = core::FindSeedPixel(dialog.LoadedPicture(), pick.kind).point;
+    const QPoint nearest(scale.PictureAt(scale.ViewOf(seed.x)), scale.PictureAt(scale.ViewOf(seed.y)));
+    ASSERT_NE(nearest, QPoint(seed.x, seed.y));
+
+    Press(pick.button);
+    const std::optional<QPoint> marker = Area()->SeedMarker();
+    const QPoint target = marker ? Area()->ViewOf(*marker) : Area()->mapFromGlobal(QCursor::pos());
+    const QPoint taken = Area()->PictureAt(target);
+    const core::ColorWord colour = dialog.LoadedPicture().Get(taken.x(), taken.y());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, Area()->mapTo(&window, target));
+    EXPECT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
+    if (pick.kind == core::SeedKind::kBackground) {
+      EXPECT_EQ(dialog.State().background.color, colour);
+      EXPECT_LE(std::max({core::Lo(colour), core::Mid(colour), core::Hi(colour)}), 59u);
+    } else {
+      EXPECT_EQ(dialog.State().chalk.color, colour);
+      EXPECT_GE(std::min({core::Lo(colour), core::Mid(colour), core::Hi(colour)}), 181u);
+    }
+  }
 }
 
 TEST_F(WorkstationTest, TheViewControlsWaitForAPicture) {
