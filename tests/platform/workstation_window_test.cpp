@@ -247,7 +247,12 @@ TEST_F(WorkstationTest, TheLazyPicksAtFitTakeAPixelThatPassesTheSeedTest) {
     const QPoint target = marker ? Area()->ViewOf(*marker) : Area()->mapFromGlobal(QCursor::pos());
     const QPoint taken = Area()->PictureAt(target);
     const core::ColorWord colour = dialog.LoadedPicture().Get(taken.x(), taken.y());
+    // A refused pick's box would be answered, and counted.
+    QStringList refused;
+    answers.AnswerMessageBox(&refused);
     QTest::mouseClick(&window, Qt::LeftButton, {}, Area()->mapTo(&window, target));
+    EXPECT_EQ(refused, QStringList());
+    answers.Cancel();
     EXPECT_EQ(dialog.State().pickMode, core::PickMode::kIdle);
     if (pick.kind == core::SeedKind::kBackground) {
       EXPECT_EQ(dialog.State().background.color, colour);
