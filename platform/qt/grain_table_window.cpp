@@ -40,7 +40,9 @@ GrainTableWindow::GrainTableWindow(QWidget* mainWindow)
   // a million rows cost the view no row heights of their own.
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  // Every column as wide as it needs, the last one too, so the window's width
+  // (PreferredWidth) shows each whole.
+  table_->horizontalHeader()->setStretchLastSection(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(export_);
@@ -82,8 +84,12 @@ void GrainTableWindow::AttachModel() {
 
 int GrainTableWindow::PreferredWidth() const {
   const QHeaderView* header = table_->horizontalHeader();
+  // What each column needs, heading and figures, whatever width it has been given.
+  const QAbstractItemView* view = table_;
   int columns = 0;
-  for (int c = 0; c < header->count(); ++c) columns += header->sectionSize(c);
+  for (int c = 0; c < header->count(); ++c) {
+    columns += std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+  }
   const QMargins margins = layout()->contentsMargins();
   return columns + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth() +
          margins.left() + margins.right();
