@@ -67,7 +67,17 @@ void MainDialog::ClearGrainResults() {
 }
 
 void MainDialog::OnGrainTable() {
-  if (grains_) platform_.ShowGrainTable();
+  if (!grains_) return;
+  // A table of millions of rows takes a moment to lay out.
+  EnterBusy();
+  platform_.ShowGrainTable();
+  LeaveBusy();
+  // An armed pick keeps its pointer.
+  if (state_.pickMode == core::PickMode::kBackgroundArmed) {
+    platform_.SetCursorShape(platform::CursorShape::kBackgroundPick);
+  } else if (state_.pickMode == core::PickMode::kChalkArmed) {
+    platform_.SetCursorShape(platform::CursorShape::kChalkPick);
+  }
 }
 
 void MainDialog::OnExportGrains() {

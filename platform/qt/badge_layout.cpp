@@ -71,14 +71,22 @@ std::vector<Badge> LayOutBadges(const GrainResults& results, const std::vector<s
   for (const std::uint32_t object : objects) {
     taken.Take(toView(results.MarkOf(object).box).adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin));
   }
+  // The smallest badge there is, one digit: where even it has no room, no label need be
+  // made and measured, which is most objects of a crowded picture zoomed out.
+  const QSize smallest(metrics.horizontalAdvance(QLatin1Char('0')) + 4, metrics.height());
+  const auto fits = [&](const QRect& place) {
+    return bounds.contains(place) && region.contains(place) && taken.Free(place);
+  };
   std::vector<Badge> badges;
   for (const std::uint32_t object : objects) {
     const QRect drawn = toView(results.MarkOf(object).box)
                             .adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin);
+    const std::array<QRect, 4> least = PlacesBeside(drawn, smallest);
+    if (std::none_of(least.begin(), least.end(), fits)) continue;
     QString text = label(object);
     const QSize size(metrics.horizontalAdvance(text) + 4, metrics.height());
     for (const QRect& place : PlacesBeside(drawn, size)) {
-      if (!bounds.contains(place) || !region.contains(place) || !taken.Free(place)) continue;
+      if (!fits(place)) continue;
       taken.Take(place);
       badges.push_back({object, place, std::move(text)});
       break;

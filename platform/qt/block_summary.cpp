@@ -83,6 +83,15 @@ std::uint8_t BlockSummary::LookAt(const core::PictureCanvas& canvas, int blockX,
   return found;
 }
 
+void BlockSummary::MarksInRows(int top, int bottom, std::vector<std::uint8_t>& columns) const {
+  columns.assign(static_cast<std::size_t>(columns_), kNoMarkColour);
+  for (int by = top >> kBlockShift; by <= (bottom - 1) >> kBlockShift; ++by) {
+    const std::uint8_t* line =
+        blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(columns_);
+    for (std::size_t bx = 0; bx < columns.size(); ++bx) columns[bx] |= line[bx];
+  }
+}
+
 std::uint8_t BlockSummary::ColoursIn(const core::PictureCanvas& canvas, int left, int top,
                                      int right, int bottom) const {
   std::uint8_t found = kNoMarkColour;

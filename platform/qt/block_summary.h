@@ -37,6 +37,12 @@ class BlockSummary {
   std::uint8_t ColoursIn(const core::PictureCanvas& canvas, int left, int top, int right,
                          int bottom) const;
 
+  // Whether any block that meets rows [top, bottom) in each column of blocks holds a mark
+  // colour, into `columns` (one entry a column of blocks): where none does, a view of
+  // those rows can take its pixels as they are without a closer look.
+  void MarksInRows(int top, int bottom, std::vector<std::uint8_t>& columns) const;
+  int BlockColumns() const { return columns_; }
+
   // Bytes the summary holds, for the memory figures.
   std::size_t Bytes() const { return blocks_.capacity() + dirty_.capacity() * sizeof(std::uint64_t); }
 

@@ -1,17 +1,24 @@
 #include "platform/qt/grain_overlay_painter.h"
 
+#include <algorithm>
+
 namespace tessivar::platform::qt {
 namespace {
 
 constexpr int kHighlightMargin = 4;
 
-void DrawBox(QPainter& painter, GrainMarkKind kind, const QRect& view) {
-  if (kind == GrainMarkKind::kSoundGrain) return;
+// A box too small for a dash and a gap to tell it from a solid one.
+constexpr int kSmallestDashedBox = 12;
+
+// The boxes of one kind, drawn at once: a picture of millions of specks has as many.
+void DrawBoxes(QPainter& painter, GrainMarkKind kind, const std::vector<QRect>& boxes,
+               Qt::PenStyle style) {
+  if (boxes.empty()) return;
   QPen pen(GrainMarkColor(kind), 1);
-  if (kind == GrainMarkKind::kLeftOut) pen.setStyle(Qt::DashLine);
+  pen.setStyle(style);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(view.adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin));
+  painter.drawRects(boxes.data(), static_cast<int>(boxes.size()));
 }
 
 void DrawBadge(QPainter& painter, const Badge& badge, const QColor& colour) {
@@ -46,10 +53,24 @@ void PaintGrainMarks(QPainter& painter, const GrainResults& results,
                      const std::vector<std::uint32_t>& objects, const std::vector<Badge>& badges,
                      const std::function<QRect(const core::ObjectBox&)>& toView) {
   painter.save();
+  std::vector<QRect> chalky;
+  std::vector<QRect> leftOut;
+  std::vector<QRect> smallLeftOut;
   for (const std::uint32_t object : objects) {
     const GrainMark mark = results.MarkOf(object);
-    DrawBox(painter, mark.kind, toView(mark.box));
+    if (mark.kind == GrainMarkKind::kSoundGrain) continue;
+    const QRect box =
+        toView(mark.box).adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin);
+    if (mark.kind == GrainMarkKind::kChalkyGrain) {
+      chalky.push_back(box);
+    } else {
+      (std::max(box.width(), box.height()) < kSmallestDashedBox ? smallLeftOut : leftOut)
+          .push_back(box);
+    }
   }
+  DrawBoxes(painter, GrainMarkKind::kChalkyGrain, chalky, Qt::SolidLine);
+  DrawBoxes(painter, GrainMarkKind::kLeftOut, leftOut, Qt::DashLine);
+  DrawBoxes(painter, GrainMarkKind::kLeftOut, smallLeftOut, Qt::SolidLine);
   painter.setFont(BadgeFont(painter.font()));
   for (const Badge& badge : badges) {
     DrawBadge(painter, badge, GrainMarkColor(results.MarkOf(badge.object).kind));

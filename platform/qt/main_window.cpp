@@ -51,7 +51,11 @@ MainWindow::MainWindow(const DialogTemplate& layout, QWidget* parent)
   }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The dialog hides its children as it goes, a docked table among them, after this
+  // window's own members are gone: the table's news must not reach them.
+  if (grainTable_ != nullptr) disconnect(grainTable_, nullptr, this, nullptr);
+}
 
 DialogEnd MainWindow::Run() {
   RestoreWindowSize(*this);

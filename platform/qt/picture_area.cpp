@@ -19,6 +19,9 @@ constexpr double kMarkerRadius = 9;
 // Badges of objects just out of sight are laid out too, so that scrolling a little
 // moves them instead of making them jump.
 constexpr int kBadgeRoomAround = 48;
+// Screen pixels an object has, on average, in a view too crowded for any badge: less
+// than the smallest badge (one digit, about 10 x 13).
+constexpr double kCrowdedArea = 16.0;
 
 }  // namespace
 
@@ -124,11 +127,17 @@ void PictureArea::DrawOverlay(QPainter& painter, QRect part) {
   const QPoint to = PictureAt(around.bottomRight());
   std::vector<std::uint32_t> objects =
       index_.ObjectsIn({from.x() - 1, from.y() - 1, to.x() + 2, to.y() + 2});
-  std::sort(objects.begin(), objects.end());
   painter.setFont(BadgeFont(font()));
   const auto toView = [this](const core::ObjectBox& box) { return ViewOf(box); };
-  badges_ = LayOutBadges(*results_, objects, toView, [this](std::size_t o) { return LabelOf(o); },
-                         painter.fontMetrics(), around, rect());
+  // Where objects lie closer than a badge is wide (millions of specks zoomed out) none
+  // has room for one, and looking for it would take seconds.
+  const double room = static_cast<double>(around.width()) * around.height();
+  if (static_cast<double>(objects.size()) * kCrowdedArea <= room) {
+    std::sort(objects.begin(), objects.end());
+    badges_ = LayOutBadges(*results_, objects, toView,
+                           [this](std::size_t o) { return LabelOf(o); }, painter.fontMetrics(),
+                           around, rect());
+  }
   PaintGrainMarks(painter, *results_, objects, badges_, toView);
 }
 

@@ -35,12 +35,22 @@ std::vector<Span> SpansOf(ViewScale scale, int firstView, int count, int length)
 }
 
 // The chalk outline wins over the grain outline: it is the rarer and lies inside grains,
-// where the grain outline around it would hide it.
+// where the grain outline around it would hide it. `marksNear` says, per column of
+// blocks, whether the row's blocks there hold a mark colour at all.
 core::ColorWord ShownOfBlock(const core::PictureCanvas& canvas, const BlockSummary& summary,
-                             const Span& column, const Span& row) {
-  const std::uint8_t marks = summary.ColoursIn(canvas, column.begin, row.begin, column.end, row.end);
-  if (marks & kHoldsWhite) return core::kWhiteMark;
-  if (marks & kHoldsCyan) return core::kCyanMark;
+                             const std::vector<std::uint8_t>& marksNear, const Span& column,
+                             const Span& row) {
+  std::uint8_t near = kNoMarkColour;
+  for (int bx = column.begin >> BlockSummary::kBlockShift;
+       bx <= (column.end - 1) >> BlockSummary::kBlockShift; ++bx) {
+    near |= marksNear[static_cast<std::size_t>(bx)];
+  }
+  if (near != kNoMarkColour) {
+    const std::uint8_t marks =
+        summary.ColoursIn(canvas, column.begin, row.begin, column.end, row.end);
+    if (marks & kHoldsWhite) return core::kWhiteMark;
+    if (marks & kHoldsCyan) return core::kCyanMark;
+  }
   return canvas.Get(column.sample, row.sample);
 }
 
@@ -53,13 +63,15 @@ QImage ScaledPart(const core::PictureCanvas& canvas, const BlockSummary& summary
   const std::vector<Span> columns = SpansOf(scale, part.left(), part.width(), canvas.Width());
   const std::vector<Span> rows = SpansOf(scale, part.top(), part.height(), canvas.Height());
   const bool zoomedOut = scale.zoom < 1.0;
+  std::vector<std::uint8_t> marksNear;
   for (int r = 0; r < part.height(); ++r) {
     const Span& row = rows[static_cast<std::size_t>(r)];
     auto* out = reinterpret_cast<core::ColorWord*>(image.scanLine(r));
     const auto line = canvas.Pixels().subspan(canvas.Index(0, row.sample));
+    if (zoomedOut) summary.MarksInRows(row.begin, row.end, marksNear);
     for (int c = 0; c < part.width(); ++c) {
       const Span& column = columns[static_cast<std::size_t>(c)];
-      out[c] = kOpaque | (zoomedOut ? ShownOfBlock(canvas, summary, column, row)
+      out[c] = kOpaque | (zoomedOut ? ShownOfBlock(canvas, summary, marksNear, column, row)
                                     : line[static_cast<std::size_t>(column.sample)]);
     }
   }
