@@ -110,7 +110,8 @@ std::size_t StatusBytes(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::string(field).size())) * 1024;
+    if (line.rfind(field, 0) == 0)
+      return std::stoull(line.substr(std::string(field).size())) * 1024;
   }
   return 0;
 }
@@ -143,9 +144,10 @@ void ReportSessionMemory() {
   }
   const double buffer = static_cast<double>(Scan().Pixels().size_bytes());
   const double peak = static_cast<double>(StatusBytes("VmHWM:") - before);
-  std::printf("window peak memory over two sessions of %d x %d: %.0f MiB = %.2f x one display "
-              "buffer (target 2.2; no labels kept)\n",
-              kWidth, kHeight, peak / (1 << 20), peak / buffer);
+  std::printf(
+      "window peak memory over two sessions of %d x %d: %.0f MiB = %.2f x one display "
+      "buffer (target 2.2; no labels kept)\n",
+      kWidth, kHeight, peak / (1 << 20), peak / buffer);
 }
 
 // The count of three million objects: its line, and the heap the table and the overlay
@@ -173,14 +175,16 @@ void ReportManyObjects() {
   const double sort = Seconds(started);
   const double beside = static_cast<double>(HeapBytes() - before - records);
   const QString line = session.window.Control(ui::kGrainSampleLine)->property("text").toString();
-  std::printf("%zu objects: count, grain analysis and the first fitted paint with the marks "
-              "%.2f s, table opened %.2f s, sorted by area %.2f s\n",
-              objects, count, open, sort);
-  std::printf("  table and overlay beside the analysis's records: %.1f bytes an object (target "
-              "64), of which %.1f before the table was opened\n",
-              beside / static_cast<double>(std::max<std::size_t>(objects, 1)),
-              static_cast<double>(counted - before - records) /
-                  static_cast<double>(std::max<std::size_t>(objects, 1)));
+  std::printf(
+      "%zu objects: count, grain analysis and the first fitted paint with the marks "
+      "%.2f s, table opened %.2f s, sorted by area %.2f s\n",
+      objects, count, open, sort);
+  std::printf(
+      "  table and overlay beside the analysis's records: %.1f bytes an object (target "
+      "64), of which %.1f before the table was opened\n",
+      beside / static_cast<double>(std::max<std::size_t>(objects, 1)),
+      static_cast<double>(counted - before - records) /
+          static_cast<double>(std::max<std::size_t>(objects, 1)));
   std::printf("  grain line: %s\n", line.isEmpty() ? "EMPTY" : line.toUtf8().constData());
 }
 
@@ -219,8 +223,7 @@ void BackgroundPick(benchmark::State& state) {
     benchmark::DoNotOptimize(core::DrawGrainOutline(analysis, canvas));
     passes += Seconds(started);
   }
-  state.counters["pass_ms"] =
-      benchmark::Counter(passes * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["pass_ms"] = benchmark::Counter(passes * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // The view rebuilt at the fit, with the window at its first size (0) or at 1600 x 1000
@@ -249,7 +252,11 @@ void UnchangedRepaint(benchmark::State& state) {
 
 BENCHMARK(ReadDisplayBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BackgroundPick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(FittedRepaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(FittedRepaint)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 BENCHMARK(UnchangedRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void PrintRatios(const RatioReporter& reporter) {
@@ -267,10 +274,11 @@ void PrintRatios(const RatioReporter& reporter) {
   for (const int run : {0, 1, 2, 3}) {
     const double repaint =
         time("FittedRepaint/" + std::to_string(run) + "/iterations:20/real_time");
-    std::printf("fitted repaint of %d x %d, window %s%s: %.1f ms = %.3f x one read of the "
-                "display buffer (%.1f ms; target 30 ms)\n",
-                kWidth, kHeight, run % 2 == 0 ? "755 x 518" : "1600 x 1000",
-                run >= 2 ? ", grain marks" : "", repaint * 1e3, repaint / read, read * 1e3);
+    std::printf(
+        "fitted repaint of %d x %d, window %s%s: %.1f ms = %.3f x one read of the "
+        "display buffer (%.1f ms; target 30 ms)\n",
+        kWidth, kHeight, run % 2 == 0 ? "755 x 518" : "1600 x 1000",
+        run >= 2 ? ", grain marks" : "", repaint * 1e3, repaint / read, read * 1e3);
   }
   std::printf("repaint with nothing changed: %.3f ms\n",
               time("UnchangedRepaint/iterations:20/real_time") * 1e3);

@@ -88,9 +88,9 @@ enum class Column {
 };
 
 constexpr std::array<std::string_view, 9> kHeadings = {
-    texts::kHeadingNumber, texts::kHeadingStatus,  texts::kHeadingArea,
-    texts::kHeadingChalkShare, texts::kHeadingChalky, texts::kHeadingLength,
-    texts::kHeadingWidth,  texts::kHeadingLengthMm, texts::kHeadingWidthMm};
+    texts::kHeadingNumber,     texts::kHeadingStatus,   texts::kHeadingArea,
+    texts::kHeadingChalkShare, texts::kHeadingChalky,   texts::kHeadingLength,
+    texts::kHeadingWidth,      texts::kHeadingLengthMm, texts::kHeadingWidthMm};
 
 // A figure not known sorts before every known one.
 constexpr double kUnknown = -1.0;

@@ -24,7 +24,8 @@ std::string ColourText(core::ColorWord colour) {
 std::string Filled(std::string_view pattern, const std::string& first, const std::string& second) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() &&
+        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
       text += pattern[++i] == '1' ? first : second;
     } else {
       text += pattern[i];
@@ -103,13 +104,13 @@ void MainDialog::NoteRefusedPick(core::SeedKind kind, core::ColorWord taken) {
   const std::string colour = ColourText(taken);
   std::string note;
   if (kind == core::SeedKind::kBackground) {
-    note = backgroundWrong ? Filled(texts::kNoteBackgroundTooBright, colour, {})
-                           : Filled(texts::kNoteBackgroundNearChalk, colour,
-                                    ColourText(state_.chalk.color));
+    note = backgroundWrong
+               ? Filled(texts::kNoteBackgroundTooBright, colour, {})
+               : Filled(texts::kNoteBackgroundNearChalk, colour, ColourText(state_.chalk.color));
   } else {
-    note = Filled(backgroundWrong ? texts::kNoteChalkBackgroundTooBright
-                                  : texts::kNoteChalkNearBackground,
-                  colour, ColourText(state_.background.color));
+    note = Filled(
+        backgroundWrong ? texts::kNoteChalkBackgroundTooBright : texts::kNoteChalkNearBackground,
+        colour, ColourText(state_.background.color));
   }
   statusText = note;
   pickNote_ = std::move(note);

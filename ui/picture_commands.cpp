@@ -70,7 +70,8 @@ bool MainDialog::LoadAndShowPicture(const std::string& path) {
   canvas_ = std::move(*load.canvas);
   // The display buffer gets the marks; the picture as loaded stays beside it, made in
   // the old display buffer's memory.
-  std::optional<core::PictureCanvas> loaded = core::PictureCanvas::CopyOf(canvas_, std::move(previous));
+  std::optional<core::PictureCanvas> loaded =
+      core::PictureCanvas::CopyOf(canvas_, std::move(previous));
   if (!loaded) {
     canvas_ = core::PictureCanvas();
     loadedPicture_ = core::PictureCanvas();

@@ -12,7 +12,9 @@ class TakenPixels {
   explicit TakenPixels(QRect region)
       : region_(region),
         words_((std::max(region.width(), 0) + 63) / 64),
-        bits_(static_cast<std::size_t>(words_) * static_cast<std::size_t>(std::max(region.height(), 0)), 0) {}
+        bits_(static_cast<std::size_t>(words_) *
+                  static_cast<std::size_t>(std::max(region.height(), 0)),
+              0) {}
 
   bool Free(const QRect& rect) const {
     bool free = true;
@@ -37,7 +39,8 @@ class TakenPixels {
       for (int word = part.left() / 64; word <= part.right() / 64; ++word) {
         const int from = std::max(part.left() - word * 64, 0);
         const int to = std::min(part.right() - word * 64, 63);
-        const std::uint64_t upTo = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+        const std::uint64_t upTo =
+            to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
         act(row + static_cast<std::size_t>(word), upTo & ~((std::uint64_t{1} << from) - 1));
       }
     }
@@ -62,14 +65,16 @@ std::array<QRect, 4> PlacesBeside(const QRect& drawn, QSize size) {
 
 }  // namespace
 
-std::vector<Badge> LayOutBadges(const GrainResults& results, const std::vector<std::uint32_t>& objects,
+std::vector<Badge> LayOutBadges(const GrainResults& results,
+                                const std::vector<std::uint32_t>& objects,
                                 const std::function<QRect(const core::ObjectBox&)>& toView,
                                 const std::function<QString(std::size_t)>& label,
                                 const QFontMetrics& metrics, QRect region, QRect bounds) {
   TakenPixels taken(region);
   // Every object's box first, so no badge covers a grain that comes later.
   for (const std::uint32_t object : objects) {
-    taken.Take(toView(results.MarkOf(object).box).adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin));
+    taken.Take(toView(results.MarkOf(object).box)
+                   .adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin));
   }
   // The smallest badge there is, one digit: where even it has no room, no label need be
   // made and measured, which is most objects of a crowded picture zoomed out.

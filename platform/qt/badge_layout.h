@@ -26,7 +26,8 @@ inline constexpr int kBoxMargin = 2;
 // The badges of `objects` (indices of `results`, ascending: lower numbers get the first
 // choice of room) within `region` of the area, whose whole picture is `bounds`. `toView`
 // maps an object's box to area coordinates; `label` gives an object's label.
-std::vector<Badge> LayOutBadges(const GrainResults& results, const std::vector<std::uint32_t>& objects,
+std::vector<Badge> LayOutBadges(const GrainResults& results,
+                                const std::vector<std::uint32_t>& objects,
                                 const std::function<QRect(const core::ObjectBox&)>& toView,
                                 const std::function<QString(std::size_t)>& label,
                                 const QFontMetrics& metrics, QRect region, QRect bounds);

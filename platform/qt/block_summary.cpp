@@ -47,8 +47,8 @@ void BlockSummary::Invalidate(const core::MarkList& marks) {
     const int bx = node.x >> kBlockShift;
     const int by = node.y >> kBlockShift;
     if (bx < 0 || by < 0 || bx >= columns_ || by >= rows_) continue;
-    const std::size_t block =
-        static_cast<std::size_t>(by) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(bx);
+    const std::size_t block = static_cast<std::size_t>(by) * static_cast<std::size_t>(columns_) +
+                              static_cast<std::size_t>(bx);
     dirty_[block / 64] |= std::uint64_t{1} << (block % 64);
     anyDirty_ = true;
   }
@@ -101,8 +101,10 @@ std::uint8_t BlockSummary::ColoursIn(const core::PictureCanvas& canvas, int left
     const int blockTop = by << kBlockShift;
     const int rowTop = std::max(top, blockTop);
     const int rowBottom = std::min(bottom, blockTop + kBlockSize);
-    const bool wholeRows = rowTop == blockTop && rowBottom == std::min(blockTop + kBlockSize, canvas.Height());
-    const std::uint8_t* line = blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(columns_);
+    const bool wholeRows =
+        rowTop == blockTop && rowBottom == std::min(blockTop + kBlockSize, canvas.Height());
+    const std::uint8_t* line =
+        blocks_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(columns_);
     for (int bx = left >> kBlockShift; bx <= lastX; ++bx) {
       const std::uint8_t held = line[bx];
       // A block that holds nothing, or only what is found already, needs no closer look.

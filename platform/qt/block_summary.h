@@ -44,7 +44,9 @@ class BlockSummary {
   int BlockColumns() const { return columns_; }
 
   // Bytes the summary holds, for the memory figures.
-  std::size_t Bytes() const { return blocks_.capacity() + dirty_.capacity() * sizeof(std::uint64_t); }
+  std::size_t Bytes() const {
+    return blocks_.capacity() + dirty_.capacity() * sizeof(std::uint64_t);
+  }
 
  private:
   std::uint8_t LookAt(const core::PictureCanvas& canvas, int blockX, int blockY) const;

@@ -139,8 +139,8 @@ BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& layout,
   dialog.setFont(font);
   built.base = BaseUnitsOf(QFontMetrics(font));
   dialog.setWindowTitle(ShownFromGbk(layout.caption));
-  built.size = QSize(DialogXToPixels(layout.width, built.base),
-                     DialogYToPixels(layout.height, built.base));
+  built.size =
+      QSize(DialogXToPixels(layout.width, built.base), DialogYToPixels(layout.height, built.base));
   dialog.setFixedSize(built.size);
   for (const ControlTemplate& control : layout.controls) {
     QWidget* widget = MakeControl(dialog, control, built, onCommand);

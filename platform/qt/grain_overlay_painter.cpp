@@ -59,8 +59,7 @@ void PaintGrainMarks(QPainter& painter, const GrainResults& results,
   for (const std::uint32_t object : objects) {
     const GrainMark mark = results.MarkOf(object);
     if (mark.kind == GrainMarkKind::kSoundGrain) continue;
-    const QRect box =
-        toView(mark.box).adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin);
+    const QRect box = toView(mark.box).adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin);
     if (mark.kind == GrainMarkKind::kChalkyGrain) {
       chalky.push_back(box);
     } else {
@@ -79,8 +78,8 @@ void PaintGrainMarks(QPainter& painter, const GrainResults& results,
 }
 
 void PaintHighlight(QPainter& painter, const QRect& view) {
-  const QRect box = view.adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin,
-                                  kHighlightMargin);
+  const QRect box =
+      view.adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin, kHighlightMargin);
   painter.save();
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(Qt::black, 4));

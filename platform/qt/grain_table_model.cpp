@@ -78,7 +78,8 @@ std::optional<GrainTableModel::Order> GrainTableModel::SortedBy(int column,
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
-  for (std::size_t r = 0; r < count; ++r) sorted.rowOf[sorted.rows[r]] = static_cast<std::uint32_t>(r);
+  for (std::size_t r = 0; r < count; ++r)
+    sorted.rowOf[sorted.rows[r]] = static_cast<std::uint32_t>(r);
   return sorted;
 }
 
@@ -97,8 +98,8 @@ void GrainTableModel::sort(int column, Qt::SortOrder order) {
   after.reserve(before.size());
   for (const QModelIndex& index : before) {
     const std::size_t object = ObjectAt(index.row());
-    const int row = sorted->rowOf.empty() ? static_cast<int>(object)
-                                           : static_cast<int>(sorted->rowOf[object]);
+    const int row =
+        sorted->rowOf.empty() ? static_cast<int>(object) : static_cast<int>(sorted->rowOf[object]);
     after.append(this->index(row, index.column()));
   }
   order_ = std::move(sorted->rows);

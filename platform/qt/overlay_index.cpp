@@ -14,7 +14,8 @@ constexpr int kLargestCellShift = 10;
 
 int CellShiftFor(std::size_t objects, int width, int height) {
   const double area = static_cast<double>(width) * height;
-  const double cell = std::sqrt(area * kObjectsPerCell / static_cast<double>(std::max<std::size_t>(objects, 1)));
+  const double cell =
+      std::sqrt(area * kObjectsPerCell / static_cast<double>(std::max<std::size_t>(objects, 1)));
   const int shift = static_cast<int>(std::ceil(std::log2(std::max(cell, 1.0))));
   return std::clamp(shift, kSmallestCellShift, kLargestCellShift);
 }
@@ -75,8 +76,8 @@ std::vector<std::uint32_t> OverlayIndex::ObjectsIn(const core::ObjectBox& part) 
   const Cells range = CellsOf(part);
   for (int y = range.top; y <= range.bottom; ++y) {
     for (int x = range.left; x <= range.right; ++x) {
-      const std::size_t cell =
-          static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
+      const std::size_t cell = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) +
+                               static_cast<std::size_t>(x);
       for (std::uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
         const std::uint32_t object = objects_[i];
         const core::ObjectBox box = results_->MarkOf(object).box;

@@ -119,9 +119,9 @@ void PictureArea::Draw(QRect part) {
 }
 
 void PictureArea::DrawOverlay(QPainter& painter, QRect part) {
-  const QRect around = part.adjusted(-kBadgeRoomAround, -kBadgeRoomAround, kBadgeRoomAround,
-                                     kBadgeRoomAround) &
-                       rect();
+  const QRect around =
+      part.adjusted(-kBadgeRoomAround, -kBadgeRoomAround, kBadgeRoomAround, kBadgeRoomAround) &
+      rect();
   // The picture pixels of that part, with a pixel to spare for rounding.
   const QPoint from = PictureAt(around.topLeft());
   const QPoint to = PictureAt(around.bottomRight());
@@ -134,9 +134,9 @@ void PictureArea::DrawOverlay(QPainter& painter, QRect part) {
   const double room = static_cast<double>(around.width()) * around.height();
   if (static_cast<double>(objects.size()) * kCrowdedArea <= room) {
     std::sort(objects.begin(), objects.end());
-    badges_ = LayOutBadges(*results_, objects, toView,
-                           [this](std::size_t o) { return LabelOf(o); }, painter.fontMetrics(),
-                           around, rect());
+    badges_ = LayOutBadges(
+        *results_, objects, toView, [this](std::size_t o) { return LabelOf(o); },
+        painter.fontMetrics(), around, rect());
   }
   PaintGrainMarks(painter, *results_, objects, badges_, toView);
 }

@@ -147,8 +147,7 @@ void PictureScroller::resizeEvent(QResizeEvent* event) {
 
 void PictureScroller::EnsureVisible(const QRect& view, QPoint margin) {
   const QSize room = viewport()->size();
-  const auto axis = [](int start, int low, int high, int marginLength, int roomLength,
-                       int length) {
+  const auto axis = [](int start, int low, int high, int marginLength, int roomLength, int length) {
     // A picture no longer than the room is in sight whole wherever it lies.
     if (length <= roomLength) return start;
     const int wanted = std::min(marginLength, std::max(0, (roomLength - (high - low)) / 2));

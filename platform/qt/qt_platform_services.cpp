@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <new>
 
 #include "platform/qt/artwork.h"
 #include "platform/qt/code_page.h"
@@ -18,9 +20,6 @@
 #include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
 #include "platform/qt/view_scale.h"
-
-#include <algorithm>
-#include <new>
 
 namespace tessivar::platform::qt {
 void QtPlatformServices::ShowMessage(std::string_view text,

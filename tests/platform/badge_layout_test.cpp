@@ -27,9 +27,9 @@ std::vector<Badge> LayOut(const ListedResults& results, QRect region) {
   for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
   QFont font;
   font.setPixelSize(11);
-  return LayOutBadges(results, all, ViewOf,
-                      [](std::size_t object) { return QString::number(object + 1); },
-                      QFontMetrics(font), region, region);
+  return LayOutBadges(
+      results, all, ViewOf, [](std::size_t object) { return QString::number(object + 1); },
+      QFontMetrics(font), region, region);
 }
 
 TEST(BadgeLayout, ABadgeGoesBesideItsObjectRightOfItFirst) {
@@ -71,7 +71,8 @@ TEST(BadgeLayout, BadgesCoverNoObjectAndNoOtherBadgeAndOnlyThoseWithRoomGetOne) 
       EXPECT_FALSE(badge.place.intersects(Drawn(object.box))) << badge.object;
     }
     for (std::size_t j = i + 1; j < badges.size(); ++j) {
-      EXPECT_FALSE(badge.place.intersects(badges[j].place)) << badge.object << " " << badges[j].object;
+      EXPECT_FALSE(badge.place.intersects(badges[j].place))
+          << badge.object << " " << badges[j].object;
     }
     // Beside its own object: touching the space two pixels round its drawn box.
     EXPECT_TRUE(badge.place.intersects(Drawn(objects[badge.object].box).adjusted(-2, -2, 2, 2)));

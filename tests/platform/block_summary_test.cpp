@@ -49,7 +49,8 @@ void ExpectSummaryReads(const BlockSummary& summary, const core::PictureCanvas& 
     const int bottom = std::min(canvas.Height(), top + 1 + y(random) % 40);
     const std::uint8_t expected = Read(canvas, left, top, right, bottom);
     const std::uint8_t got = summary.ColoursIn(canvas, left, top, right, bottom);
-    ASSERT_EQ(got & kHoldsWhite, expected & kHoldsWhite) << left << "," << top << " " << right << "," << bottom;
+    ASSERT_EQ(got & kHoldsWhite, expected & kHoldsWhite)
+        << left << "," << top << " " << right << "," << bottom;
     if (!(expected & kHoldsWhite)) {
       ASSERT_EQ(got, expected) << left << "," << top;
     }
@@ -70,19 +71,22 @@ TEST(BlockSummary, FollowsTheMarkListsAsPassesMarkAndRestore) {
     core::MarkList grain;
     std::uniform_int_distribution<int> x(0, width - 1);
     std::uniform_int_distribution<int> y(0, height - 1);
-    for (int i = 0; i < 300; ++i) (void)core::Mark(grain, canvas, x(random), y(random), core::kCyanMark);
+    for (int i = 0; i < 300; ++i)
+      (void)core::Mark(grain, canvas, x(random), y(random), core::kCyanMark);
     summary.Invalidate(grain);
     summary.Refresh(canvas);
     ExpectSummaryReads(summary, canvas, random);
 
     // A "chalk pass" over it, then the grain pass again: restore, then new marks.
     core::MarkList chalk;
-    for (int i = 0; i < 200; ++i) (void)core::Mark(chalk, canvas, x(random), y(random), core::kWhiteMark);
+    for (int i = 0; i < 200; ++i)
+      (void)core::Mark(chalk, canvas, x(random), y(random), core::kWhiteMark);
     summary.Invalidate(chalk);
     summary.Refresh(canvas);
     summary.Invalidate(grain);
     core::RestoreMarks(grain, canvas);
-    for (int i = 0; i < 100; ++i) (void)core::Mark(grain, canvas, x(random), y(random), core::kCyanMark);
+    for (int i = 0; i < 100; ++i)
+      (void)core::Mark(grain, canvas, x(random), y(random), core::kCyanMark);
     summary.Invalidate(grain);
     summary.Refresh(canvas);
     ExpectSummaryReads(summary, canvas, random);
@@ -119,7 +123,8 @@ TEST(ScaledPart, ZoomedOutShowsWhatReadingEveryPixelShows) {
   std::mt19937 random(7);
   core::PictureCanvas canvas = Picture(700, 530, random);
   // Outlines one pixel wide, as the passes draw them, over pixels of their own colours.
-  for (int i = 0; i < 700; i += 3) canvas.Set(i, (i * 7) % 530, static_cast<core::ColorWord>(i * 977));
+  for (int i = 0; i < 700; i += 3)
+    canvas.Set(i, (i * 7) % 530, static_cast<core::ColorWord>(i * 977));
   core::MarkList outline;
   for (int y = 0; y < 530; ++y) (void)core::Mark(outline, canvas, 333, y, core::kCyanMark);
   for (int x = 0; x < 700; ++x) (void)core::Mark(outline, canvas, x, 101, core::kWhiteMark);

@@ -16,7 +16,8 @@ using window_testing::ListedResults;
 
 ListedResults Figures(const std::vector<double>& figures) {
   std::vector<ListedObject> objects;
-  for (const double figure : figures) objects.push_back({{0, 0, 1, 1}, GrainMarkKind::kSoundGrain, figure});
+  for (const double figure : figures)
+    objects.push_back({{0, 0, 1, 1}, GrainMarkKind::kSoundGrain, figure});
   return ListedResults(objects);
 }
 
@@ -61,7 +62,8 @@ TEST(GrainTableModel, SortsStablyByAnyColumnAndTheChosenRowStaysWithItsObject) {
     model.sort(c.column, c.order);
     EXPECT_EQ(model.NumbersInOrder(), c.numbers);
     for (int row = 0; row < 6; ++row) {
-      EXPECT_EQ(model.index(row, 0).data().toString(), QString::number(c.numbers[static_cast<std::size_t>(row)]));
+      EXPECT_EQ(model.index(row, 0).data().toString(),
+                QString::number(c.numbers[static_cast<std::size_t>(row)]));
     }
     EXPECT_EQ(model.ObjectAt(selection.currentIndex().row()), 2u);
   }

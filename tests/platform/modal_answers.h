@@ -32,8 +32,7 @@ class ModalAnswers {
 
   // The next message box is closed with `button`; its text and its buttons' texts are
   // appended to `texts` and `buttons`, which must outlive this test's answers.
-  void AnswerQuestion(QMessageBox::StandardButton button, QStringList* texts,
-                      QStringList* buttons);
+  void AnswerQuestion(QMessageBox::StandardButton button, QStringList* texts, QStringList* buttons);
 
   // Drops every answer still waiting for its box.
   void Cancel();

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/view_texts.h"
-
 #include "platform/qt/code_page.h"
+#include "ui/view_texts.h"
 
 namespace tessivar::ui::texts {
 namespace {

@@ -111,12 +111,11 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   Press(ui::kOpenFileButton);
   EXPECT_EQ(dialog.State().chalk, core::SplitChalk(expected.chalk));
   EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
-  EXPECT_EQ(
-      window_testing::FirstDifference(
-          ShownPicture(),
-          window_testing::CoreOutlined(picture, core::SplitBackground(expected.background),
-                                                core::SplitChalk(expected.chalk))),
-      "");
+  EXPECT_EQ(window_testing::FirstDifference(
+                ShownPicture(),
+                window_testing::CoreOutlined(picture, core::SplitBackground(expected.background),
+                                             core::SplitChalk(expected.chalk))),
+            "");
 }
 
 TEST_F(TypicalRunTest, TheSeedOfALargePictureIsScrolledIntoViewAndPickedThere) {

@@ -6,8 +6,8 @@
 
 #include <QCheckBox>
 #include <QCursor>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
@@ -107,7 +107,8 @@ TEST_F(WorkstationTest, TheWindowGrowsAndThePictureTakesTheRoomWithFitFollowing)
 TEST_F(WorkstationTest, TheSizeIsRememberedForTheNextStart) {
   QSettings settings(QStringLiteral("Tessivar"), QStringLiteral("Tessivar"));
   // The tests' own folder, never the user's settings.
-  EXPECT_FALSE(settings.fileName().startsWith(QDir::homePath())) << settings.fileName().toStdString();
+  EXPECT_FALSE(settings.fileName().startsWith(QDir::homePath()))
+      << settings.fileName().toStdString();
   EXPECT_TRUE(settings.fileName().endsWith(QStringLiteral("Tessivar/Tessivar.conf")));
 
   // The first start: the template's size.
@@ -190,8 +191,8 @@ TEST_F(WorkstationTest, CtrlWheelBelowOneToOneKeepsThePicturePointUnderThePointe
   };
   // Up from the fit (0.225) through the steps below 1:1, then down again below the fit,
   // where the picture is smaller than the room and moves inside it.
-  const Step steps[] = {{120, 0.25},   {120, 1.0 / 3}, {120, 0.5},     {120, 2.0 / 3},
-                        {-120, 0.5},   {-120, 1.0 / 3}, {-120, 0.25}, {-120, 1.0 / 6},
+  const Step steps[] = {{120, 0.25},     {120, 1.0 / 3},  {120, 0.5},   {120, 2.0 / 3},
+                        {-120, 0.5},     {-120, 1.0 / 3}, {-120, 0.25}, {-120, 1.0 / 6},
                         {-120, 1.0 / 8}, {120, 1.0 / 6}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.zoom);
@@ -239,7 +240,8 @@ TEST_F(WorkstationTest, TheLazyPicksAtFitTakeAPixelThatPassesTheSeedTest) {
     // The fault this mends: the screen pixel nearest the picture's seed takes a pixel
     // that fails the seed's test.
     const core::PicturePoint seed = core::FindSeedPixel(dialog.LoadedPicture(), pick.kind).point;
-    const QPoint nearest(scale.PictureAt(scale.ViewOf(seed.x)), scale.PictureAt(scale.ViewOf(seed.y)));
+    const QPoint nearest(scale.PictureAt(scale.ViewOf(seed.x)),
+                         scale.PictureAt(scale.ViewOf(seed.y)));
     ASSERT_NE(nearest, QPoint(seed.x, seed.y));
 
     Press(pick.button);
@@ -323,7 +325,8 @@ TEST_F(WorkstationTest, ARepaintWhereNothingChangedDrawsTheKeptViewAndReadsNoPix
   const QPoint screen = Area()->ViewOf(QPoint(20, 20));
   const QColor before = Shown().pixelColor(screen);
   for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 30; ++x) dialog.Canvas().Set(x + 10, y + 10, core::MakeColorWord(250, 0, 0));
+    for (int x = 0; x < 30; ++x)
+      dialog.Canvas().Set(x + 10, y + 10, core::MakeColorWord(250, 0, 0));
   }
   services.EnableWindow(false);
   services.EnableWindow(true);
@@ -339,8 +342,9 @@ TEST_F(WorkstationTest, TheGrainTableDocksRightOfThePictureWhereTheScreenHasNoRo
   Press(ui::kStartStatisticsButton);
   const QRect screen = window.screen()->availableGeometry();
   GrainTableWindow* table = window.GrainTable();
-  const bool room = window.frameGeometry().right() + 8 + table->PreferredWidth() <= screen.right() ||
-                    window.frameGeometry().left() - 8 - table->PreferredWidth() >= screen.left();
+  const bool room =
+      window.frameGeometry().right() + 8 + table->PreferredWidth() <= screen.right() ||
+      window.frameGeometry().left() - 8 - table->PreferredWidth() >= screen.left();
   const int pictureWidth = Scroller()->width();
   Press(ui::kGrainTableButton);
   QCoreApplication::processEvents();

@@ -77,8 +77,8 @@ TEST_F(GrainResultsTest, ACountShowsTheSampleFiguresTheMarksAndEnablesTheTable) 
   }
   EXPECT_EQ(results.ReasonOf(1), "");
   EXPECT_EQ(results.ReasonOf(3), texts::kStatusEdge);
-  EXPECT_EQ(results.ReasonOf(4), std::string(texts::kStatusCluster) + "2" +
-                                     std::string(texts::kClusterGrainsUnit));
+  EXPECT_EQ(results.ReasonOf(4),
+            std::string(texts::kStatusCluster) + "2" + std::string(texts::kClusterGrainsUnit));
   EXPECT_EQ(results.ReasonOf(5), texts::kStatusSpeck);
   // The cluster's box: columns 28-37, rows 4-10.
   EXPECT_EQ(results.MarkOf(4).box.left, 28);
@@ -88,8 +88,15 @@ TEST_F(GrainResultsTest, ACountShowsTheSampleFiguresTheMarksAndEnablesTheTable) 
 
   ASSERT_EQ(results.ColumnCount(), 9u);
   EXPECT_EQ(results.Heading(3), texts::kHeadingChalkShare);
-  const std::string chalky[] = {"2", std::string(texts::kStatusGrain), "30", "6.667",
-                                std::string(texts::kYes), "6.0", "5.0", "", ""};
+  const std::string chalky[] = {"2",
+                                std::string(texts::kStatusGrain),
+                                "30",
+                                "6.667",
+                                std::string(texts::kYes),
+                                "6.0",
+                                "5.0",
+                                "",
+                                ""};
   for (std::size_t column = 0; column < 9; ++column) {
     // No resolution: no mm.
     EXPECT_EQ(results.CellText(1, column), chalky[column]) << column;

@@ -316,7 +316,8 @@ TEST_F(PickTest, ARefusedPickSaysOnTheStatusLineWhichSettingIsWrongAndTheColourT
                          const std::string& second) {
     std::string text(pattern);
     text.replace(text.find("%1"), 2, first);
-    if (const std::size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
+    if (const std::size_t at = text.find("%2"); at != std::string::npos)
+      text.replace(at, 2, second);
     return text;
   };
   struct Case {
@@ -338,9 +339,9 @@ TEST_F(PickTest, ARefusedPickSaysOnTheStatusLineWhichSettingIsWrongAndTheColourT
       {"chalk too close to the background", core::kResetBackground, white, kChalkSettingButton,
        kBackgroundPixel, filled(texts::kNoteChalkNearBackground, "12,12,12", "0,0,0")},
       // As an analysis file may store it: the background is what is wrong.
-      {"chalk beside a background above 90", core::SplitBackground(core::MakeColorWord(100, 100, 95)),
-       white, kChalkSettingButton, kChalkPixel,
-       filled(texts::kNoteChalkBackgroundTooBright, "230,230,230", "100,100,95")},
+      {"chalk beside a background above 90",
+       core::SplitBackground(core::MakeColorWord(100, 100, 95)), white, kChalkSettingButton,
+       kChalkPixel, filled(texts::kNoteChalkBackgroundTooBright, "230,230,230", "100,100,95")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,7 +361,8 @@ TEST_F(PickTest, ARefusedPickSaysOnTheStatusLineWhichSettingIsWrongAndTheColourT
   dialog.OnLeftButtonDown(kGrainPixel);
   dialog.OnLeftButtonDown(kBackgroundPixel);
   dialog.OnTimer(kHintTimerId);
-  EXPECT_NE(platform.fields[kStatusLine], filled(texts::kNoteBackgroundTooBright, "120,125,130", ""));
+  EXPECT_NE(platform.fields[kStatusLine],
+            filled(texts::kNoteBackgroundTooBright, "120,125,130", ""));
   dialog.OnLeftButtonDown(kGrainPixel);
   dialog.OnCommand(kBackgroundSettingButton);
   dialog.OnLeftButtonDown(kGrainPixel);

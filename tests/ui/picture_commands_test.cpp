@@ -115,12 +115,14 @@ TEST_F(OpenPictureTest, EachPassRunsInsideTheBusyStateAndIsShownAtOnce) {
     }
   }
   // Each pass names the marks it will restore (none on a new picture) and those it drew.
-  EXPECT_EQ(sequence, (std::vector<std::string>{
-                          "MarksWillChange 0", "Cursor wait", "Cursor arrow", "MarksChanged " +
-                          std::to_string(dialog.State().grainMarks.Size()), "FillSwatch 1016 0",
-                          "FillSwatch 1017 16777215", "FillSwatch 1017 16777215",
-                          "MarksWillChange 0", "Cursor wait", "Cursor arrow", "MarksChanged " +
-                          std::to_string(dialog.State().chalkMarks.Size()), "StartTimer 101 200"}));
+  EXPECT_EQ(sequence,
+            (std::vector<std::string>{
+                "MarksWillChange 0", "Cursor wait", "Cursor arrow",
+                "MarksChanged " + std::to_string(dialog.State().grainMarks.Size()),
+                "FillSwatch 1016 0", "FillSwatch 1017 16777215", "FillSwatch 1017 16777215",
+                "MarksWillChange 0", "Cursor wait", "Cursor arrow",
+                "MarksChanged " + std::to_string(dialog.State().chalkMarks.Size()),
+                "StartTimer 101 200"}));
 }
 
 TEST_F(OpenPictureTest, ResetBeforeTheDialogAndAgainAfterTheNewPicture) {
