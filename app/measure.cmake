@@ -18,10 +18,13 @@ add_library(tessivar_measure STATIC
   ${_measure}/measure_report.cpp
   ${_measure}/measure_sequence.cpp
   ${_measure}/memory_budget.cpp
+  ${_measure}/name_splitter.cpp
+  ${_measure}/output_clashes.cpp
   ${_measure}/progress_display.cpp
   ${_measure}/report.cpp
   ${_measure}/sample_text.cpp
-  ${_measure}/worker_threads.cpp)
+  ${_measure}/worker_threads.cpp
+  ${_measure}/writable_path.cpp)
 target_include_directories(tessivar_measure PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_measure PUBLIC tessivar_picture_loader tessivar_code_page
                       tessivar_translation

@@ -3,6 +3,7 @@
 // and then as a ratio to it, so the figures hold on a noisy machine.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "core/grains/grain_analysis.h"
 #include "core/outline_pass.h"
 #include "tests/support/synthetic_rice.h"
+#include "tests/support/touching_rice.h"
 
 namespace tessivar::bench {
 namespace {
@@ -41,6 +43,19 @@ const PictureCanvas& Picture(std::int64_t megapixels) {
     const Size& size = SizeOf(megapixels);
     slot = std::make_unique<PictureCanvas>(
         testing::MakeSyntheticRice({.width = size.width, .height = size.height, .seed = 2026}));
+  }
+  return *slot;
+}
+
+// The same sizes as 300-dpi scans of rice with a fifth of the grains lying against
+// another, drawn once.
+const PictureCanvas& TouchingPicture(std::int64_t megapixels) {
+  static std::map<std::int64_t, std::unique_ptr<PictureCanvas>> pictures;
+  auto& slot = pictures[megapixels];
+  if (!slot) {
+    const Size& size = SizeOf(megapixels);
+    slot = std::make_unique<PictureCanvas>(testing::MakeTouchingRice(
+        {.width = size.width, .height = size.height, .seed = 2026, .touchingShare = 0.2}));
   }
   return *slot;
 }
@@ -129,12 +144,17 @@ core::PixelView ViewOf(const PictureCanvas& canvas) {
   return {canvas.Pixels(), canvas.Width(), canvas.Height()};
 }
 
+// Without the split unless asked: the rows of the synthetic pictures time the labelling
+// and the sorting, whose cost does not depend on how many grains touch; the split has
+// benchmarks of its own on scans with touching grains.
 std::optional<core::GrainAnalysis> AnalyzePicture(
     const PictureCanvas& canvas, std::vector<std::uint32_t> spare,
-    core::LabelPixels labelPixels = core::LabelPixels::kYes) {
+    core::LabelPixels labelPixels = core::LabelPixels::kYes,
+    core::SplitTouching split = core::SplitTouching::kNo) {
   const AnalysisState analysis = PictureOpenState();
   core::GrainOptions options;
   options.labelPixels = labelPixels;
+  options.splitTouching = split;
   return core::AnalyzeGrains(ViewOf(canvas), analysis.background, analysis.tolerance,
                              analysis.chalk, options, std::move(spare));
 }
@@ -196,6 +216,77 @@ void GrainFigures(benchmark::State& state) {
   }
 }
 
+// The scan with touching grains, with the split and without it, labels reused as above;
+// the split is measured by the ratio of the two.
+void TimeTouching(benchmark::State& state, core::LabelPixels labels, core::SplitTouching split) {
+  const PictureCanvas& canvas = TouchingPicture(state.range(0));
+  std::optional<core::GrainAnalysis> first = AnalyzePicture(canvas, {}, labels, split);
+  state.counters["grains"] = static_cast<double>(first->sample.grains);
+  state.counters["split_grains"] = static_cast<double>(first->sample.splitGrains);
+  std::vector<std::uint32_t> spare = std::move(first->labels);
+  for (auto _ : state) {
+    std::optional<core::GrainAnalysis> analysis =
+        AnalyzePicture(canvas, std::move(spare), labels, split);
+    benchmark::DoNotOptimize(analysis->sample);
+    spare = std::move(analysis->labels);
+  }
+}
+
+// Both analyses in turn on each iteration, so a machine that slows down or speeds up
+// meanwhile weighs on both alike: the counter "ratio" is the time with the split over
+// the time without it.
+void TimeSplitCost(benchmark::State& state, core::LabelPixels labels) {
+  const PictureCanvas& canvas = TouchingPicture(state.range(0));
+  std::vector<std::uint32_t> spare = AnalyzePicture(canvas, {}, labels)->labels;
+  std::chrono::duration<double> whole{0};
+  std::chrono::duration<double> split{0};
+  for (auto _ : state) {
+    for (const core::SplitTouching way : {core::SplitTouching::kNo, core::SplitTouching::kYes}) {
+      const auto start = std::chrono::steady_clock::now();
+      std::optional<core::GrainAnalysis> analysis =
+          AnalyzePicture(canvas, std::move(spare), labels, way);
+      benchmark::DoNotOptimize(analysis->sample);
+      spare = std::move(analysis->labels);
+      (way == core::SplitTouching::kNo ? whole : split) += std::chrono::steady_clock::now() - start;
+    }
+  }
+  state.counters["ratio"] = split / whole;
+}
+
+void SplitCost(benchmark::State& state) {
+  TimeSplitCost(state, core::LabelPixels::kYes);
+}
+void SplitCostFigures(benchmark::State& state) {
+  TimeSplitCost(state, core::LabelPixels::kNo);
+}
+
+void TouchingSplit(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kYes, core::SplitTouching::kYes);
+}
+void TouchingWhole(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kYes, core::SplitTouching::kNo);
+}
+void TouchingFiguresSplit(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kNo, core::SplitTouching::kYes);
+}
+void TouchingFiguresWhole(benchmark::State& state) {
+  TimeTouching(state, core::LabelPixels::kNo, core::SplitTouching::kNo);
+}
+
+// The analysis as the window and the batch tool make it, the split included, on the
+// synthetic pictures: their grains are random ellipses of 250 x 100 pixels at 12 MP that
+// overlap in heaps, the split's worst case (every heap of up to eight grains is tried).
+void GrainAnalysisSplit(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  std::vector<std::uint32_t> spare;
+  for (auto _ : state) {
+    std::optional<core::GrainAnalysis> analysis = AnalyzePicture(
+        canvas, std::move(spare), core::LabelPixels::kYes, core::SplitTouching::kYes);
+    benchmark::DoNotOptimize(analysis->sample);
+    spare = std::move(analysis->labels);
+  }
+}
+
 // Into fresh labels every time: the kernel's zeroed pages for the label buffer are part
 // of the time.
 void GrainAnalysisFresh(benchmark::State& state) {
@@ -212,6 +303,13 @@ BENCHMARK(GrainAnalysis)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond
 BENCHMARK(GrainFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisFresh)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysisSpecks)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainAnalysisSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingFiguresWhole)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchingFiguresSplit)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitCost)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitCostFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 
 // The name Google Benchmark gives a run: "Family/argument".
 std::string RunName(const char* family, std::int64_t megapixels) {
@@ -232,7 +330,8 @@ void PrintRatios(const RatioReporter& reporter) {
               "per-pixel 48/1");
   for (const char* family :
        {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline", "GrainAnalysis",
-        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks"}) {
+        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks", "GrainAnalysisSplit",
+        "TouchingWhole", "TouchingSplit", "TouchingFiguresWhole", "TouchingFiguresSplit"}) {
     std::printf("%-22s", family);
     for (const Size& size : kSizes) {
       const double base = time(RunName("Baseline", size.megapixels));
@@ -248,6 +347,23 @@ void PrintRatios(const RatioReporter& reporter) {
     const double large = time(RunName(family, 48)) / (8000.0 * 6000.0);
     if (small > 0 && large > 0) {
       std::printf(" %16.2f", large / small);
+    }
+    std::printf("\n");
+  }
+  std::printf(
+      "\nThe split's cost on the scans with touching grains: the time with it over the time\n"
+      "without it, both timed on every iteration (%.0f grains at 12 MP, %.0f of them split):\n",
+      reporter.Counter(RunName("TouchingSplit", 12), "grains"),
+      reporter.Counter(RunName("TouchingSplit", 12), "split_grains"));
+  for (const char* family : {"SplitCost", "SplitCostFigures"}) {
+    std::printf("%-22s", family);
+    for (const Size& size : kSizes) {
+      const double ratio = reporter.Counter(RunName(family, size.megapixels), "ratio");
+      if (ratio > 0) {
+        std::printf(" %10.2f", ratio);
+      } else {
+        std::printf(" %10s", "-");
+      }
     }
     std::printf("\n");
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "report/escaped_name.h"
 #include "report/figure_rows.h"
 #include "report/histogram.h"
 #include "report/page_frame.h"
@@ -102,11 +103,12 @@ void DrawInfo(Column& column, const ReportContent& content) {
   const double labelWidth = 20 * column.Mm();
   painter.setFont(ReportFont(9));
   DrawLabelled(painter, column.Take(kInfoLineMm), labelWidth, Q(texts::kPicture),
-               content.pictureName);
+               EscapedName(content.pictureName));
   DrawLabelled(painter, column.Take(kInfoLineMm), labelWidth, Q(texts::kPictureSize),
                SizeText(content));
-  DrawLabelled(painter, column.Take(kInfoLineMm), labelWidth, Q(texts::kAnalysisFile),
-               content.analysisFile.isEmpty() ? Q(texts::kNone) : content.analysisFile);
+  DrawLabelled(
+      painter, column.Take(kInfoLineMm), labelWidth, Q(texts::kAnalysisFile),
+      content.analysisFile.isEmpty() ? Q(texts::kNone) : EscapedName(content.analysisFile));
 }
 
 QString ComponentsText(const QColor& colour) {

@@ -93,8 +93,10 @@ void DrawGrainTablePage(QPainter& painter, const QRectF& body, double unitsPerMm
   };
   painter.save();
   painter.setFont(ReportFont(11, FontWeight::kBold));
-  painter.drawText(QRectF(body.left(), body.top(), body.width(), kTitleMm * mm - 2 * mm),
-                   Qt::AlignLeft | Qt::AlignVCenter, title);
+  painter.drawText(
+      QRectF(body.left(), body.top(), body.width(), kTitleMm * mm - 2 * mm),
+      Qt::AlignLeft | Qt::AlignVCenter,
+      painter.fontMetrics().elidedText(title, Qt::ElideMiddle, static_cast<int>(body.width())));
   double top = body.top() + kTitleMm * mm;
   const double row = kRowMm * mm;
   painter.setPen(Qt::NoPen);

@@ -1,5 +1,8 @@
 #include "report/page_frame.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
 #include "report/report_texts.h"
 
 namespace tessivar::report {
@@ -34,9 +37,13 @@ void PageFrame::DrawFooter(int page, int pages, const QString& caption) {
   painter_.setPen(QPen(Qt::black, 0.2 * mm));
   painter_.drawLine(footer.topLeft(), footer.topRight());
   painter_.setFont(ReportFont(7.5));
-  painter_.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, caption);
-  painter_.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-                    texts::Q(texts::kPageOf).arg(page).arg(pages));
+  const QString pageOf = texts::Q(texts::kPageOf).arg(page).arg(pages);
+  painter_.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, pageOf);
+  // A long name gives way to the page number, never runs past the margin.
+  const QFontMetricsF metrics = painter_.fontMetrics();
+  const double room = footer.width() - metrics.horizontalAdvance(pageOf) - 4 * mm;
+  painter_.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
+                    metrics.elidedText(caption, Qt::ElideMiddle, std::max(0.0, room)));
   painter_.restore();
 }
 

@@ -10,6 +10,15 @@ namespace tessivar::report {
 std::optional<QByteArray> PdfBytes(const QPageSize& size, QPageLayout::Orientation orientation,
                                    const QString& creator, const QString& title,
                                    const std::function<bool(QPdfWriter&)>& render) {
+  return PdfBytes(QPageLayout(size, orientation,
+                              QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                              QPageLayout::Millimeter),
+                  creator, title, render);
+}
+
+std::optional<QByteArray> PdfBytes(const QPageLayout& layout, const QString& creator,
+                                   const QString& title,
+                                   const std::function<bool(QPdfWriter&)>& render) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -17,9 +26,7 @@ std::optional<QByteArray> PdfBytes(const QPageSize& size, QPageLayout::Orientati
     QPdfWriter writer(&buffer);
     // 300 dpi is finer than any print and keeps the drawing's coordinates small.
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(
-        size, orientation, QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
-        QPageLayout::Millimeter));
+    writer.setPageLayout(layout);
     writer.setCreator(creator);
     writer.setTitle(title);
     if (!render(writer)) return std::nullopt;

@@ -19,4 +19,9 @@ std::optional<QByteArray> PdfBytes(const QPageSize& size, QPageLayout::Orientati
                                    const QString& creator, const QString& title,
                                    const std::function<bool(QPdfWriter&)>& render);
 
+// The same on the page `layout` describes (a printer's, as the operator chose it).
+std::optional<QByteArray> PdfBytes(const QPageLayout& layout, const QString& creator,
+                                   const QString& title,
+                                   const std::function<bool(QPdfWriter&)>& render);
+
 }  // namespace tessivar::report

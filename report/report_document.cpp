@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "report/escaped_name.h"
 #include "report/first_page.h"
 #include "report/grain_table.h"
 #include "report/page_frame.h"
@@ -21,9 +22,13 @@ bool LengthsInMm(const core::GrainAnalysis& analysis) {
                      [](const core::GrainObject& object) { return object.lengthMm.has_value(); });
 }
 
+QString ShownFileName(const ReportContent& content) {
+  return EscapedName(QFileInfo(content.pictureName).fileName());
+}
+
 QString FooterCaption(const ReportContent& content) {
   return content.programName + ' ' + content.programVersion + QStringLiteral(" · ") +
-         QFileInfo(content.pictureName).fileName();
+         ShownFileName(content);
 }
 
 }  // namespace
@@ -52,10 +57,10 @@ bool RenderReport(const ReportContent& content, QPagedPaintDevice& device) {
     for (int page = 2; page <= pages; ++page) {
       if (!frame.NextPage()) return false;
       const std::size_t first = static_cast<std::size_t>(page - 2) * rows;
-      DrawGrainTablePage(painter, body, frame.Mm(),
-                         texts::Q(texts::kGrainTable) + QStringLiteral(" · ") +
-                             QFileInfo(content.pictureName).fileName(),
-                         objects.subspan(first, std::min(rows, objects.size() - first)), inMm);
+      DrawGrainTablePage(
+          painter, body, frame.Mm(),
+          texts::Q(texts::kGrainTable) + QStringLiteral(" · ") + ShownFileName(content),
+          objects.subspan(first, std::min(rows, objects.size() - first)), inMm);
       frame.DrawFooter(page, pages, caption);
     }
   }

@@ -6,13 +6,13 @@
 #include <QString>
 #include <string_view>
 
-#include "platform/qt/shown_text.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::report::texts {
 
 // A text of the report in the interface language.
 inline QString Q(std::string_view utf8) {
-  return platform::qt::Shown(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  return interface_text::Shown(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 inline constexpr std::string_view kTitle = "垩白度测定报告";

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "report/escaped_name.h"
 #include "report/figure_rows.h"
 #include "report/page_frame.h"
 #include "report/pdf_device.h"
@@ -107,7 +108,7 @@ QStringList SummaryHeader() {
 }
 
 QStringList SummaryCells(const SummaryRow& row) {
-  QStringList cells = {row.input, row.grainPixels, row.chalkPixels, row.chalkDegree};
+  QStringList cells = {EscapedName(row.input), row.grainPixels, row.chalkPixels, row.chalkDegree};
   if (row.figures) {
     const core::SampleFigures& f = *row.figures;
     cells << QString::number(f.grains) << QString::number(f.chalkyGrains)
@@ -117,7 +118,7 @@ QStringList SummaryCells(const SummaryRow& row) {
   } else {
     for (int i = 0; i < 9; ++i) cells << QString();
   }
-  cells << row.error;
+  cells << EscapedName(row.error);
   return cells;
 }
 

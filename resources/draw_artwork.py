@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's artwork: the program icon (32 and 16 pixels), the two pick
-cursors (32 x 32, hot spot at the fingertip) and the banner bitmap (78 x 325, 24-bit).
+cursors (32 x 32, hot spot at the fingertip) and the banner bitmap (78 x 325, 24-bit);
+for the installed program, the icon and the analysis file's icon in the desktop's
+icon sizes (packaging/icons/hicolor).
 
 Standard library only, so the files can be drawn again anywhere:
     python3 resources/draw_artwork.py
@@ -13,6 +15,13 @@ import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+HICOLOR = os.path.join(HERE, os.pardir, "packaging", "icons", "hicolor")
+
+# The sizes a desktop asks an icon theme for, in pixels.
+HICOLOR_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# Names in the icon theme: the program's (its desktop entry's id) and its file type's.
+PROGRAM_ICON = "org.tessivar.Tessivar"
+FILE_TYPE_ICON = "application-x-tessivar-analysis"
 
 # The fingertip of both pick cursors; the code uses the same hot spot.
 HOT_SPOT = (12, 1)
@@ -51,9 +60,47 @@ def blend(a, b, t):
 
 # ---------------------------------------------------------------- program icon
 
-def draw_icon(size):
-    """A milled grain on a dark tray: cream body, white chalky belly, cyan outline."""
+def supersampled(draw, size, factor=4):
+    """draw(size * factor) box-filtered down to size, averaged with premultiplied alpha
+    so the edges do not darken."""
+    big = draw(size * factor)
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            block = [big[y * factor + j][x * factor + i]
+                     for j in range(factor) for i in range(factor)]
+            alpha = sum(p[3] for p in block)
+            if alpha == 0:
+                row.append((0, 0, 0, 0))
+                continue
+            colour = tuple(int(round(sum(p[c] * p[3] for p in block) / alpha)) for c in range(3))
+            row.append(colour + (int(round(alpha / len(block))),))
+        pixels.append(row)
+    return pixels
+
+
+def grain_colour(cx, cy, outline):
+    """The tilted grain of the icons at design point (cx, cy) of a 32-unit square, or
+    None outside it; `outline` is the cyan band's depth in the ellipse's measure."""
+    a = math.radians(35)
+    u = (cx - 16) * math.cos(a) + (cy - 16) * math.sin(a)
+    v = -(cx - 16) * math.sin(a) + (cy - 16) * math.cos(a)
+    d = (u / 12.0) ** 2 + (v / 6.0) ** 2
+    if d <= 1.0:
+        chalk = ((u + 2.5) / 5.0) ** 2 + ((v - 1.0) / 3.2) ** 2
+        return (255, 255, 255) if chalk <= 1.0 else (226, 214, 178)
+    if d <= 1.0 + outline:
+        return (0, 255, 255)
+    return None
+
+
+def draw_icon(size, outline=None):
+    """A milled grain on a dark tray: cream body, white chalky belly, cyan outline (one
+    pixel wide unless `outline` gives its depth in the ellipse's measure)."""
     s = size / 32.0
+    if outline is None:
+        outline = 0.45 / s
     tray = (24, 30, 44)
     pixels = []
     for y in range(size):
@@ -67,18 +114,44 @@ def draw_icon(size):
                 row.append((0, 0, 0, 0))
                 continue
             # The grain: an ellipse tilted by 35 degrees.
-            a = math.radians(35)
-            u = (cx - 16) * math.cos(a) + (cy - 16) * math.sin(a)
-            v = -(cx - 16) * math.sin(a) + (cy - 16) * math.cos(a)
-            d = (u / 12.0) ** 2 + (v / 6.0) ** 2
-            if d <= 1.0:
-                chalk = ((u + 2.5) / 5.0) ** 2 + ((v - 1.0) / 3.2) ** 2
-                colour = (255, 255, 255) if chalk <= 1.0 else (226, 214, 178)
-                row.append(colour + (255,))
-            elif d <= 1.0 + 0.45 / s:
-                row.append((0, 255, 255, 255))
+            colour = grain_colour(cx, cy, outline)
+            row.append((colour or tray) + (255,))
+        pixels.append(row)
+    return pixels
+
+
+def draw_file_icon(size):
+    """The analysis file: a sheet with a folded corner holding the program's grain on
+    its dark tray."""
+    s = size / 32.0
+    paper, edge, fold = (250, 250, 246), (150, 156, 168), (214, 218, 226)
+    tray = (24, 30, 44)
+    left, right, top, bottom, corner = 5.0, 27.0, 1.5, 30.5, 7.0
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            cx, cy = (x + 0.5) / s, (y + 0.5) / s
+            inside = left <= cx <= right and top <= cy <= bottom
+            cut = cx - (right - corner) > cy - top
+            if not inside or cut:
+                row.append((0, 0, 0, 0))
+                continue
+            on_edge = min(cx - left, right - cx, cy - top, bottom - cy) < 0.7 or \
+                abs((cx - (right - corner)) - (cy - top)) < 0.5
+            in_fold = cx >= right - corner and cy <= top + corner
+            # The grain, two thirds of the program's, on its tray in the sheet's middle.
+            gx, gy = (cx - 16) * 1.5 + 16, (cy - 19) * 1.5 + 16
+            on_tray = abs(gx - 16) <= 14.5 and abs(gy - 16) <= 11.5
+            if on_edge:
+                colour = edge
+            elif in_fold:
+                colour = fold
+            elif on_tray:
+                colour = grain_colour(gx, gy, 0.2) or tray
             else:
-                row.append(tray + (255,))
+                colour = paper
+            row.append(colour + (255,))
         pixels.append(row)
     return pixels
 
@@ -217,6 +290,17 @@ def main():
               draw_cursor((40, 80, 220, 255)))
     width, height, pixels = draw_banner()
     write_bmp24(os.path.join(HERE, "bitmaps", "banner.bmp"), width, height, pixels)
+    for size in HICOLOR_SIZES:
+        folder = os.path.join(HICOLOR, "%dx%d" % (size, size))
+        for kind in ("apps", "mimetypes"):
+            os.makedirs(os.path.join(folder, kind), exist_ok=True)
+        # The window's own icon where it has one of this size, so menu and window agree;
+        # the others smoothed, the large ones with a finer outline.
+        program = draw_icon(size) if size in (16, 32) else \
+            supersampled(lambda big: draw_icon(big, outline=0.45 if size < 48 else 0.22), size)
+        write_png(os.path.join(folder, "apps", PROGRAM_ICON + ".png"), size, size, program)
+        write_png(os.path.join(folder, "mimetypes", FILE_TYPE_ICON + ".png"), size, size,
+                  supersampled(draw_file_icon, size))
 
 
 if __name__ == "__main__":

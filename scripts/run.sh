@@ -30,4 +30,4 @@ echo "The window is open; a screenshot of it is at $2. Ctrl+C ends the program."
 wait "$pid"
 INNER
 )
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" run "$exe" "$shot" "$@"
+exec ./scripts/virtual_display.sh "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" run "$exe" "$shot" "$@"

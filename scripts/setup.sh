@@ -10,7 +10,9 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-arphic-uming
   xvfb xauth xdotool xclip x11-utils imagemagick python3
+  python3-numpy python3-opencv
   poppler-utils
+  desktop-file-utils appstream lintian
 )
 
 missing=()

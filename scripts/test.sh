@@ -8,9 +8,16 @@ cd "$(dirname "$0")/.."
 export TESSIVAR_REQUIRE_TEST_DATA=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Whatever the end, the last lines say which tests were skipped and why (a test that
+# needs root, run by an ordinary user, say).
+junit_files=()
+trap 'python3 scripts/skipped_tests.py "${junit_files[@]}"' EXIT
 for flavour in release sanitize; do
   dir=$(./scripts/build.sh "$flavour" | tail -n 1)
   echo "== tests: $flavour build"
+  junit="$PWD/$dir/ctest-results.xml"
+  rm -f "$junit"
+  junit_files+=("$flavour=$junit")
   # Without a TIMEOUT of its own a hung test would wait ctest's default of 1,500 s.
   ctest --test-dir "$dir" --show-only=json-v1 | python3 -c '
 import json, sys
@@ -19,5 +26,6 @@ untimed = [t["name"] for t in json.load(sys.stdin)["tests"]
 if untimed:
     sys.exit("tests without a TIMEOUT property: " + ", ".join(untimed))
 '
-  ctest --test-dir "$dir" --output-on-failure -j "${TESSIVAR_JOBS:-$(nproc)}"
+  ctest --test-dir "$dir" --output-on-failure -j "${TESSIVAR_JOBS:-$(nproc)}" \
+    --output-junit "$junit"
 done

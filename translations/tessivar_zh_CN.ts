@@ -8,6 +8,14 @@
         <translation>请运行“tessivar-measure --help”查看用法。</translation>
     </message>
     <message>
+        <source>Usage: tessivar [--lang zh|en] [FILE]</source>
+        <translation>用法：tessivar [--lang zh|en] [文件]</translation>
+    </message>
+    <message>
+        <source>one FILE at most, not %1</source>
+        <translation>最多一个文件，而不是 %1 个</translation>
+    </message>
+    <message>
         <source>--annotate: cannot create the folder &quot;%1&quot;</source>
         <translation>--annotate：不能创建文件夹“%1”</translation>
     </message>
@@ -132,8 +140,16 @@
         <translation>不能写标注图片“%1”：内存不足。</translation>
     </message>
     <message>
-        <source>Cannot write the annotated picture &quot;%1&quot;: %2.</source>
-        <translation>不能写标注图片“%1”：%2。</translation>
+        <source>Cannot write the annotated picture &quot;%1&quot;: it could not be encoded.</source>
+        <translation>不能写标注图片“%1”：无法编码。</translation>
+    </message>
+    <message>
+        <source>Cannot write the annotated picture &quot;%1&quot;.</source>
+        <translation>不能写标注图片“%1”。</translation>
+    </message>
+    <message>
+        <source>The annotated picture &quot;%1&quot; was not written: the path goes through a symbolic link owned by another user.</source>
+        <translation>没有写标注图片“%1”：路径经过其他用户的符号链接。</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -184,8 +200,8 @@
         <translation>把每个输入的每个对象写成 FILE 中的一行 CSV。</translation>
     </message>
     <message>
-        <source>Read more INPUTs from FILE, one a line (- for standard input).</source>
-        <translation>从 FILE 读取更多输入，每行一个（- 表示标准输入）。</translation>
+        <source>Read more INPUTs from FILE (- for standard input), one a line, or separated by NUL bytes when the list holds any (find -print0); names may then hold newlines.</source>
+        <translation>从 FILE 读取更多输入（- 表示标准输入），每行一个；列表中有 NUL 字节时以 NUL 分隔（find -print0），名称中可以有换行符。</translation>
     </message>
     <message>
         <source>Objects under F x the reference area are specks (0.2).</source>
@@ -202,6 +218,10 @@
     <message>
         <source>A grain is chalky from P % chalk of its area (1).</source>
         <translation>垩白占米粒面积达到 P % 即为垩白粒（1）。</translation>
+    </message>
+    <message>
+        <source>Leave touching grains as one object (a grain or a cluster).</source>
+        <translation>粘连的米粒不再分开，仍作一个对象（米粒或粘连）。</translation>
     </message>
     <message>
         <source>Resolution for lengths in mm, over the picture&apos;s own.</source>
@@ -232,12 +252,36 @@
         <translation>--inputs-from：不能读取%1：%2</translation>
     </message>
     <message>
+        <source>--inputs-from: a name in %1 is longer than %2 bytes</source>
+        <translation>--inputs-from：%1中有超过 %2 字节的名称</translation>
+    </message>
+    <message>
+        <source>--inputs-from: %1 holds an empty name (two NUL bytes in a row)</source>
+        <translation>--inputs-from：%1中有空名称（两个相连的 NUL 字节）</translation>
+    </message>
+    <message>
+        <source>--inputs-from: %1 names more inputs than there is memory for</source>
+        <translation>--inputs-from：%1列出的输入太多，内存不足</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>它是设备</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
         <source>standard input</source>
         <translation>标准输入</translation>
     </message>
     <message>
         <source>--grains: cannot write &quot;%1&quot;</source>
         <translation>--grains：不能写“%1”</translation>
+    </message>
+    <message>
+        <source>--report-summary: cannot write &quot;%1&quot;</source>
+        <translation>--report-summary：不能写“%1”</translation>
     </message>
     <message>
         <source>--grains: no temporary file for &quot;%1&quot;</source>
@@ -272,8 +316,24 @@
         <translation>报告纸张：a4（默认）或 letter。</translation>
     </message>
     <message>
-        <source>--%1: two inputs would both write &quot;%2&quot;</source>
-        <translation>--%1：两个输入都会写“%2”</translation>
+        <source>--%1: &quot;%2&quot; would write &quot;%3&quot;, which is the input &quot;%4&quot;</source>
+        <translation>--%1：“%2”会写“%3”，而它是输入“%4”</translation>
+    </message>
+    <message>
+        <source>--%1 would write &quot;%2&quot;, which is the input &quot;%3&quot;</source>
+        <translation>--%1 会写“%2”，而它是输入“%3”</translation>
+    </message>
+    <message>
+        <source>--%1 would write &quot;%2&quot;, which is the list of --inputs-from</source>
+        <translation>--%1 会写“%2”，而它是 --inputs-from 的列表</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; and &quot;%3&quot; would both write &quot;%4&quot;</source>
+        <translation>--%1：“%2”和“%3”都会写“%4”</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 would both write &quot;%3&quot;</source>
+        <translation>--%1 和 --%2 都会写“%3”</translation>
     </message>
     <message>
         <source>--paper is a4 or letter, not &quot;%1&quot;</source>

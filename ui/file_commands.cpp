@@ -41,14 +41,22 @@ void MainDialog::TakeRecord(const file::AnalysisRecord& record, const std::strin
   Push();
 }
 
-void MainDialog::OnOpenFile() {
+void MainDialog::BeginOpenFile() {
   statusText = std::string(texts::kStatusOpenFile);
   Push();
+}
+
+void MainDialog::OnOpenFile() {
+  BeginOpenFile();
   const std::optional<platform::FileChoice> choice = platform_.ShowFileDialog(
       {platform::FileDialogKind::kOpen, analysisPath, texts::kFilterAnalysis,
        kAnalysisFileFlags | FileDialogFlags::kOverwritePrompt});
   if (!choice) return;
-  const file::OpenPathResult target = file::OpenPathFor(choice->path, choice->extension);
+  OpenChosenFile(*choice);
+}
+
+void MainDialog::OpenChosenFile(const platform::FileChoice& choice) {
+  const file::OpenPathResult target = file::OpenPathFor(choice.path, choice.extension);
   if (std::holds_alternative<file::OpenPathError>(target)) {
     platform_.ShowMessage(texts::kMsgWrongExtension);
     return;

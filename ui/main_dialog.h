@@ -82,6 +82,10 @@ class MainDialog : public platform::WindowEvents {
   void OnOpenPicture();
   void OnOpenFile();
   void OnSave();
+  // A file named on the program's command line (UTF-8, absolute or from the working
+  // folder): a name ending in .tvr, in any case, as Open file takes it, anything else
+  // as Open picture takes it, as if it had been chosen in their file dialog.
+  void OpenGivenFile(const std::string& path);
 
   // Picking, refresh and count commands.
   void OnBackgroundSetting();
@@ -145,6 +149,12 @@ class MainDialog : public platform::WindowEvents {
   bool MayClose();
   // The Save command; true when the analysis file was written.
   bool Save();
+  // Open picture and Open file up to their file dialog, and from the chosen file on
+  // (its full path, UTF-8).
+  void BeginOpenPicture();
+  void OpenChosenPicture(const std::string& path);
+  void BeginOpenFile();
+  void OpenChosenFile(const platform::FileChoice& choice);
   // The reset, then the words, the picture path and the result line of an analysis file
   // read from `path`, shown.
   void TakeRecord(const file::AnalysisRecord& record, const std::string& path);

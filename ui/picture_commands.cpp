@@ -92,15 +92,23 @@ void MainDialog::ShowPicture() {
   platform_.EnableControl(kOverlaySwitch, shown);
 }
 
-void MainDialog::OnOpenPicture() {
+void MainDialog::BeginOpenPicture() {
   ResetAnalysis();
   statusText = std::string(texts::kStatusOpenPicture);
   Push();
+}
+
+void MainDialog::OnOpenPicture() {
+  BeginOpenPicture();
   const std::optional<platform::FileChoice> choice = platform_.ShowFileDialog(
       {platform::FileDialogKind::kOpen, imagePath, texts::kFilterPicture, kOpenPictureFlags});
   if (!choice) return;
+  OpenChosenPicture(choice->path);
+}
+
+void MainDialog::OpenChosenPicture(const std::string& path) {
   EnableGroup(true);
-  imagePath = choice->path;
+  imagePath = path;
   analysisPath = imagePath;
   if (!LoadAndShowPicture(imagePath)) return;
   Push();

@@ -1,7 +1,12 @@
 #include "app/measure/annotation.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
+#include <string_view>
+
+#include "app/measure/exit_guard.h"
+#include "app/measure/input_files.h"
+#include "file/replace_file.h"
 
 namespace tessivar::measure {
 namespace {
@@ -31,13 +36,32 @@ QImage CanvasImage(const core::PictureCanvas& canvas, int extraRows, QRgb fill) 
 }
 
 QString SaveAnnotationImage(const QImage& image, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", kPngQuality) ||
-      !file.commit()) {
-    return QStringLiteral("Cannot write the annotated picture \"%1\": %2.")
-        .arg(path, file.errorString());
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kPngQuality)) {
+    return QStringLiteral("Cannot write the annotated picture \"%1\": it could not be encoded.")
+        .arg(path);
   }
-  return {};
+  file::WriteOutcome outcome;
+  {
+    // A signal now waits until the temporary file is renamed or removed.
+    const UninterruptedSection section;
+    outcome = file::ReplaceFileContents(
+        NativePath(path), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  }
+  switch (outcome) {
+    case file::WriteOutcome::kWritten:
+      return {};
+    case file::WriteOutcome::kLinkRefused:
+      return QStringLiteral(
+                 "The annotated picture \"%1\" was not written: the path goes through a symbolic "
+                 "link owned by another user.")
+          .arg(path);
+    case file::WriteOutcome::kCannotCreate:
+    case file::WriteOutcome::kWriteFailed:
+      break;
+  }
+  return QStringLiteral("Cannot write the annotated picture \"%1\".").arg(path);
 }
 
 QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path) {

@@ -9,8 +9,10 @@
 
 namespace tessivar::measure {
 
-// Writes `canvas` to `path` as PNG through a temporary file, so no half-written file is
-// ever left at `path`. An empty string on success, else the reason naming the file.
+// Writes `canvas` to `path` as PNG by the replacement every output takes
+// (file/replace_file.h): through a temporary file, so no half-written file is ever left
+// at `path`, and through no other user's symbolic link. An empty string on success, else
+// the reason naming the file.
 QString WriteAnnotation(const core::PictureCanvas& canvas, const QString& path);
 
 // The canvas as a Qt image, with `extraRows` rows of `fill` below it; a null image when

@@ -6,14 +6,18 @@
 #include <QFile>
 #include <cstdint>
 
+#include "core/escaped_text.h"
+#include "core/surrogate_escape.h"
+
 namespace tessivar::measure {
 namespace {
 
-constexpr char32_t kEscapedByteBase = 0xDC00;
-constexpr char32_t kReplacement = 0xFFFD;
+using core::AppendUtf8;
+using core::IsEscapedByte;
+using core::kEscapedByteBase;
 
-bool IsEscapedByte(char32_t c) {
-  return c >= kEscapedByteBase + 0x80 && c <= kEscapedByteBase + 0xFF;
+std::u16string_view Utf16(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // The code point of the well-formed UTF-8 sequence at the start of `bytes` and its
@@ -52,53 +56,6 @@ Decoded DecodeUtf8(std::string_view bytes) {
   return {c, length};
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Calls `visit` with each code point of `text`; a lone surrogate comes as itself.
-template <typename Visit>
-void ForEachCodePoint(const QString& text, Visit visit) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      visit(QChar::surrogateToUcs4(c, text[i + 1]));
-      ++i;
-    } else {
-      visit(static_cast<char32_t>(c.unicode()));
-    }
-  }
-}
-
-// Marks that reorder the text shown after them (right-to-left overrides and isolates).
-bool IsBidiControl(char32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
-
-// A backslash, x and two hex digits, or u and four.
-void AppendEscape(std::string& out, char kind, unsigned value) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '\\';
-  out += kind;
-  for (int shift = kind == 'x' ? 4 : 12; shift >= 0; shift -= 4)
-    out += kHex[(value >> shift) & 0xF];
-}
-
 }  // namespace
 
 QString NameFromBytes(std::string_view bytes) {
@@ -126,11 +83,11 @@ QString NameFromBytes(std::string_view bytes) {
 std::string NameBytes(const QString& name) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(name.size()));
-  ForEachCodePoint(name, [&](char32_t c) {
+  core::ForEachCodePoint(Utf16(name), [&](char32_t c) {
     if (IsEscapedByte(c)) {
       bytes += static_cast<char>(c - kEscapedByteBase);
     } else {
-      AppendUtf8(bytes, c >= 0xD800 && c <= 0xDFFF ? kReplacement : c);
+      AppendUtf8(bytes, core::IsSurrogate(c) ? core::kReplacementCharacter : c);
     }
   });
   return bytes;
@@ -168,20 +125,7 @@ QString PortableName(const QString& name) {
 }
 
 std::string TerminalText(const QString& text) {
-  std::string out;
-  out.reserve(static_cast<std::size_t>(text.size()));
-  ForEachCodePoint(text, [&](char32_t c) {
-    if (c < 0x20 || c == 0x7F) {
-      AppendEscape(out, 'x', static_cast<unsigned>(c));
-    } else if (IsEscapedByte(c)) {
-      AppendEscape(out, 'x', static_cast<unsigned>(c - kEscapedByteBase));
-    } else if ((c >= 0x80 && c <= 0x9F) || IsBidiControl(c)) {
-      AppendEscape(out, 'u', static_cast<unsigned>(c));
-    } else {
-      AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? kReplacement : c);
-    }
-  });
-  return out;
+  return core::EscapedText(Utf16(text));
 }
 
 }  // namespace tessivar::measure

@@ -2,13 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "app/measure/grain_command_line.h"
 #include "app/measure/input_list.h"
-#include "app/measure/measure_report.h"
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "app/measure/output_clashes.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "ui/texts.h"
 
 namespace tessivar::measure {
@@ -68,7 +67,7 @@ QString DescribePicks(const Picks& picks) {
 
 // The option with its description in the interface language, for the help text.
 QCommandLineOption Described(QCommandLineOption option) {
-  option.setDescription(platform::qt::Shown(option.description()));
+  option.setDescription(interface_text::Shown(option.description()));
   return option;
 }
 
@@ -91,20 +90,6 @@ bool ReadColor(const QCommandLineParser& parser, const QCommandLineOption& optio
   return color.has_value();
 }
 
-// Two inputs with the same file name would write the same annotation or report.
-QString DuplicateOutput(const QStringList& inputs, const QString& dir, const QString& option,
-                        QString (*pathOf)(const QString&, const QString&)) {
-  QSet<QString> seen;
-  for (const QString& input : inputs) {
-    const QString path = pathOf(dir, input);
-    if (seen.contains(path)) {
-      return QStringLiteral("--%1: two inputs would both write \"%2\"").arg(option, path);
-    }
-    seen.insert(path);
-  }
-  return {};
-}
-
 QString ReadReportOptions(const QCommandLineParser& parser, CommandLine& line) {
   const QString paper = parser.value(kPaper).toLower();
   if (paper != "a4" && paper != "letter") return "--paper is a4 or letter, not \"" + paper + "\"";
@@ -123,7 +108,7 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     return error;
   }
   if (CheckPicks(line.options.picks) == PickCheck::kRejected) {
-    return platform::qt::FromGbk(ui::texts::kMsgPickRejected) + " (" +
+    return interface_text::FromGbk(ui::texts::kMsgPickRejected) + " (" +
            DescribePicks(line.options.picks) + ")";
   }
   const QString format = parser.value(kFormat);
@@ -149,25 +134,19 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
     line.inputs += *listed.inputs;
   }
   if (line.inputs.isEmpty()) return QStringLiteral("no INPUT given");
-  if (line.options.annotateDir) {
-    error = DuplicateOutput(line.inputs, *line.options.annotateDir, QStringLiteral("annotate"),
-                            AnnotationPath);
-    if (!error.isEmpty()) return error;
-  }
   error = ReadReportOptions(parser, line);
   if (!error.isEmpty()) return error;
-  if (line.options.reportDir) {
-    return DuplicateOutput(line.inputs, *line.options.reportDir, QStringLiteral("report"),
-                           ReportPath);
-  }
-  return {};
+  const bool listFile = grains.inputsFrom && *grains.inputsFrom != QStringLiteral("-");
+  return OutputClash(
+      line.inputs, line.options,
+      {line.grainsFile, line.reportSummary, listFile ? grains.inputsFrom : std::nullopt});
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(platform::qt::Shown(
+  parser.setApplicationDescription(interface_text::Shown(
       "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
       "saved analysis files (.tvr), exactly as the window would."));
   for (const QCommandLineOption& option : {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport,
@@ -177,7 +156,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   for (const QCommandLineOption& option : GrainCommandLineOptions()) {
     parser.addOption(Described(option));
   }
-  parser.addPositionalArgument("INPUT", platform::qt::Shown("Pictures or analysis files."),
+  parser.addPositionalArgument("INPUT", interface_text::Shown("Pictures or analysis files."),
                                "INPUT...");
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
   CommandLine line;

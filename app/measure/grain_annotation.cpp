@@ -12,7 +12,7 @@
 
 #include "app/measure/annotation.h"
 #include "app/measure/sample_text.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::measure {
 namespace {
@@ -160,7 +160,7 @@ std::int64_t CoveredPixels(const GrainAnalysis& a, const QRect& box) {
 
 // The lines in the interface language.
 QStringList ShownLines(QStringList lines) {
-  for (QString& line : lines) line = platform::qt::Shown(line);
+  for (QString& line : lines) line = interface_text::Shown(line);
   return lines;
 }
 
@@ -202,7 +202,7 @@ class Panel {
   static QString Key(std::size_t k) {
     static const QString keys[kKeys] = {QStringLiteral("垩白粒"), QStringLiteral("无垩白粒"),
                                         QStringLiteral("未计")};
-    return platform::qt::Shown(keys[k]);
+    return interface_text::Shown(keys[k]);
   }
   static QColor KeyColor(std::size_t k) {
     const QColor colors[kKeys] = {kChalkyColor, kSoundColor, kLeftOutColor};

@@ -6,8 +6,9 @@ namespace {
 const QCommandLineOption kGrains(QStringLiteral("grains"),
                                  "Write one CSV row per object of every input to FILE.", "FILE");
 const QCommandLineOption kInputsFrom(QStringLiteral("inputs-from"),
-                                     "Read more INPUTs from FILE, one a line (- for standard "
-                                     "input).",
+                                     "Read more INPUTs from FILE (- for standard input), one a "
+                                     "line, or separated by NUL bytes when the list holds any "
+                                     "(find -print0); names may then hold newlines.",
                                      "FILE");
 const QCommandLineOption kSpeckFactor(QStringLiteral("speck-factor"),
                                       "Objects under F x the reference area are specks (0.2).",
@@ -19,6 +20,8 @@ const QCommandLineOption kMinGrainArea(QStringLiteral("min-grain-area"),
                                        "Objects under N pixels are specks (0).", "N");
 const QCommandLineOption kChalkyShare(QStringLiteral("chalky-share"),
                                       "A grain is chalky from P % chalk of its area (1).", "P");
+const QCommandLineOption kNoSplit(QStringLiteral("no-split"),
+                                  "Leave touching grains as one object (a grain or a cluster).");
 const QCommandLineOption kDpi(QStringLiteral("dpi"),
                               "Resolution for lengths in mm, over the picture's own.", "D");
 
@@ -69,13 +72,15 @@ QString ReadAnalysisOptions(const QCommandLineParser& parser, core::GrainOptions
     if (!value) return error;
     grain.dotsPerInch = *value;
   }
+  if (parser.isSet(kNoSplit)) grain.splitTouching = core::SplitTouching::kNo;
   return {};
 }
 
 }  // namespace
 
 QList<QCommandLineOption> GrainCommandLineOptions() {
-  return {kGrains, kInputsFrom, kSpeckFactor, kClusterFactor, kMinGrainArea, kChalkyShare, kDpi};
+  return {kGrains,       kInputsFrom,  kSpeckFactor, kClusterFactor,
+          kMinGrainArea, kChalkyShare, kNoSplit,     kDpi};
 }
 
 QString ReadGrainCommandLine(const QCommandLineParser& parser, GrainCommandLine& line) {

@@ -13,22 +13,12 @@
 #include "app/measure/byte_names.h"
 #include "app/measure/exit_guard.h"
 #include "app/measure/report.h"
+#include "app/measure/writable_path.h"
 #include "core/grains/grain_csv.h"
 #include "file/replace_file.h"
 
 namespace tessivar::measure {
 namespace {
-
-// Whether the replacement could put a file at `path`: an existing regular file it may
-// write, or a folder it may create a file in.
-bool Writable(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) {
-    return S_ISREG(info.st_mode) && ::access(path.c_str(), W_OK) == 0;
-  }
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return errno == ENOENT && ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
-}
 
 // A file without a name, gone with the process: in the target's folder where the file
 // system allows (the rows can be large, and the folder has room for the file anyway),
@@ -46,7 +36,7 @@ int OpenSpool(const std::string& path) {
 
 GrainCsvFile::GrainCsvFile(QString path) : path_(std::move(path)) {
   const std::string bytes = NameBytes(path_);
-  if (!Writable(bytes)) {
+  if (!WritablePath(bytes)) {
     error_ = QStringLiteral("--grains: cannot write \"%1\"").arg(path_);
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/measure/exit_guard.h"
 #include "app/measure/grain_annotation.h"
 
 namespace tessivar::measure {
@@ -43,10 +42,7 @@ GrainOutcome MeasureGrains(const core::PictureCanvas& loaded, const GrainSetting
     outcome.error = QStringLiteral("Not enough memory for the grain analysis.");
     return outcome;
   }
-  if (annotationPath) {
-    const UninterruptedSection section;
-    outcome.error = WriteGrainAnnotation(loaded, *analysis, *annotationPath);
-  }
+  if (annotationPath) outcome.error = WriteGrainAnnotation(loaded, *analysis, *annotationPath);
   // The figures stand also where the annotation could not be written.
   if (!options.keepObjects) std::vector<core::GrainObject>().swap(analysis->objects);
   if (lendLabels) *spareLabels = std::move(analysis->labels);

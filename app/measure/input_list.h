@@ -13,9 +13,11 @@ struct InputList {
   QString error;                      // the reason, on failure
 };
 
-// One path a line, read from `source` ("-" for standard input). Line ends may be LF or
-// CRLF; empty lines are skipped; every other character, spaces included, is the path's.
-// Paths are kept as the command line's are (byte_names.h).
+// The paths listed in `source` ("-" for standard input), read as a stream: one a line
+// (LF or CRLF, empty lines skipped, every other character, spaces included, the path's),
+// or NUL-separated when the list holds a NUL byte (name_splitter.h). A folder or a
+// device (a terminal on standard input excepted) is refused before it is read. Paths are
+// kept as the command line's are (byte_names.h).
 InputList ReadInputList(const QString& source);
 
 }  // namespace tessivar::measure

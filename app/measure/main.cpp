@@ -20,9 +20,10 @@
 #include "app/measure/measure_report.h"
 #include "app/measure/progress_display.h"
 #include "app/measure/report.h"
-#include "platform/qt/interface_language.h"
-#include "platform/qt/interface_translation.h"
-#include "platform/qt/shown_text.h"
+#include "app/measure/writable_path.h"
+#include "interface_text/interface_language.h"
+#include "interface_text/interface_translation.h"
+#include "interface_text/shown_text.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 // A message on standard error, in the interface language.
 void PrintMessage(const QString& message) {
   std::fprintf(stderr, "tessivar-measure: %s\n",
-               tessivar::platform::qt::Shown(message).toUtf8().constData());
+               tessivar::interface_text::Shown(message).toUtf8().constData());
 }
 
 int UsageError(const QString& error) {
-  using tessivar::platform::qt::Shown;
+  using tessivar::interface_text::Shown;
   std::fprintf(stderr, "tessivar-measure: %s\n%s\n", Shown(error).toUtf8().constData(),
                Shown(QStringLiteral("Try 'tessivar-measure --help'.")).toUtf8().constData());
   return kExitUsage;
@@ -93,6 +94,11 @@ void NoteShortfall(int started, int wanted, const std::string& reason) {
 
 int Measure(const tessivar::measure::CommandLine& line) {
   using namespace tessivar::measure;
+  // Found now, as the grain file is, rather than once every input has been measured.
+  if (line.reportSummary && !WritablePath(NameBytes(*line.reportSummary))) {
+    return UsageError(
+        QStringLiteral("--report-summary: cannot write \"%1\"").arg(*line.reportSummary));
+  }
   if (line.options.annotateDir && !QDir().mkpath(*line.options.annotateDir)) {
     return UsageError(QStringLiteral("--annotate: cannot create the folder \"%1\"")
                           .arg(*line.options.annotateDir));
@@ -168,9 +174,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("tessivar-measure");
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
   // The language first, so that the parser's own messages are in it too.
-  const tessivar::platform::qt::LanguageChoice language = tessivar::platform::qt::ChooseLanguage(
-      QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
-  tessivar::platform::qt::InterfaceTranslation translation(language.language);
+  const tessivar::interface_text::LanguageChoice language =
+      tessivar::interface_text::ChooseLanguage(QCoreApplication::arguments(),
+                                               QProcessEnvironment::systemEnvironment());
+  tessivar::interface_text::InterfaceTranslation translation(language.language);
   if (!language.error.isEmpty()) return UsageError(language.error);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const tessivar::measure::CommandLine line =

@@ -11,7 +11,7 @@
 #include "core/result_line.h"
 #include "file/analysis_file.h"
 #include "file/extension_rules.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "ui/texts.h"
 
@@ -19,7 +19,7 @@ namespace tessivar::measure {
 namespace {
 
 QString WindowText(std::string_view gbk) {
-  return platform::qt::FromGbk(gbk);
+  return interface_text::FromGbk(gbk);
 }
 
 QString FailureText(MeasureFailure failure) {
@@ -49,9 +49,8 @@ QString NotSavedReason(file::WriteOutcome outcome, const QString& target) {
 // What Save would write right after Start statistics; empty, or why it was not written.
 QString SaveAnalysis(const QString& picture, const Measurement& measurement,
                      const std::string& resultLine) {
-  const std::string bytes = NameBytes(picture);
-  const std::string targetBytes = file::SavePathFor(bytes, file::FileExtension(bytes));
-  const QString target = NameFromBytes(targetBytes);
+  const QString target = AnalysisFilePath(picture);
+  const std::string targetBytes = NameBytes(target);
   const QString absolute = AbsoluteName(picture);
   if (!QtCanOpenByName(absolute)) {
     return QStringLiteral(
@@ -61,7 +60,7 @@ QString SaveAnalysis(const QString& picture, const Measurement& measurement,
   }
   const file::AnalysisRecord record{.backgroundWord = measurement.backgroundWord,
                                     .chalkWord = measurement.chalkWord,
-                                    .picturePath = platform::qt::PathToFileBytes(absolute),
+                                    .picturePath = interface_text::PathToFileBytes(absolute),
                                     .resultLine = resultLine};
   if (record.picturePath.size() > file::kMaxStringBytes) {
     return QStringLiteral(
@@ -93,7 +92,7 @@ OpenedFile OpenAnalysisFile(const QString& input) {
     return opened;
   }
   const std::optional<QString> picture =
-      platform::qt::PathFromFileBytes(opened.record->picturePath);
+      interface_text::PathFromFileBytes(opened.record->picturePath);
   if (!picture) {
     opened.error =
         QStringLiteral("The analysis file \"%1\" stores a picture path that is not GB18030.")
@@ -123,8 +122,7 @@ QString WriteReport(const InputResult& result, const Replay& replay, const Measu
   if (!isPicture) {
     source.analysisFile = result.input;
   } else if (options.saveAnalysis && result.error.isEmpty()) {
-    const std::string bytes = NameBytes(result.input);
-    source.analysisFile = NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
+    source.analysisFile = AnalysisFilePath(result.input);
   }
   return WriteInputReport(result, source, options.paper,
                           ReportPath(*options.reportDir, result.input));
@@ -143,7 +141,6 @@ void Finish(InputResult& result, Replay& replay, const MeasureOptions& options, 
   }
   // The canvas at the count is worth seeing also when the input failed there.
   if (options.annotateDir) {
-    const UninterruptedSection section;
     const QString error =
         WriteAnnotation(*replay.canvas, AnnotationPath(*options.annotateDir, result.input));
     if (result.error.isEmpty()) result.error = error;
@@ -166,6 +163,11 @@ QString GrainAnnotationPath(const QString& dir, const QString& input) {
   QString path = AnnotationPath(dir, input);
   path.chop(QStringLiteral(".png").size());
   return path + QStringLiteral(".grains.png");
+}
+
+QString AnalysisFilePath(const QString& picture) {
+  const std::string bytes = NameBytes(picture);
+  return NameFromBytes(file::SavePathFor(bytes, file::FileExtension(bytes)));
 }
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,

@@ -46,6 +46,13 @@ bool IsAnalysisFileName(const QString& input);
 // byte of it that is not UTF-8 written as %HH.
 QString AnnotationPath(const QString& dir, const QString& input);
 
+// The grain annotation of `input` inside `dir`: as AnnotationPath, ending ".grains.png".
+QString GrainAnnotationPath(const QString& dir, const QString& input);
+
+// The analysis file --save-analysis writes for the picture `picture`, beside it: the
+// name Save gives it (`a.bmp` gives `a.tvr`).
+QString AnalysisFilePath(const QString& picture);
+
 // Measures one input; never throws, every failure is a reason in the result. With
 // `spare`, the picture is decoded into that buffer when it is large enough, and the
 // canvas's buffer is left there afterwards for the next input. With `memoryGate`, the

@@ -10,8 +10,8 @@
 #include "app/measure/exit_guard.h"
 #include "core/result_line.h"
 #include "file/replace_file.h"
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "report/canvas_image.h"
 #include "report/report_pdf.h"
 #include "report/setting_colours.h"
@@ -73,10 +73,10 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
   // A later output that failed (the annotation, say) does not undo the count.
   content.counted = result.count.has_value();
   if (content.counted) {
-    content.resultLine = platform::qt::ShownFromGbk(result.resultLine);
+    content.resultLine = interface_text::ShownFromGbk(result.resultLine);
     content.grains = source.grains;
   } else {
-    content.noCountReason = platform::qt::Shown(result.error);
+    content.noCountReason = interface_text::Shown(result.error);
   }
   return WritePdf(report::ReportPdf(content, paper), path,
                   {QStringLiteral("Cannot draw the report \"%1\"."),
@@ -86,7 +86,7 @@ QString WriteInputReport(const InputResult& result, const InputReportSource& sou
 report::SummaryRow SummaryRowOf(const InputResult& result) {
   report::SummaryRow row;
   row.input = result.input;
-  row.error = platform::qt::Shown(result.error);
+  row.error = interface_text::Shown(result.error);
   if (result.count) {
     row.grainPixels = QString::number(result.count->grainPixels);
     row.chalkPixels = QString::number(result.count->chalkPixels);

@@ -24,7 +24,12 @@ bool MemoryBudget::TryGrow(std::int64_t held, std::int64_t more) {
 
 void MemoryBudget::Take(std::int64_t bytes) {
   std::unique_lock lock(mutex_);
-  released_.wait(lock, [&] { return inUse_ + bytes <= bytes_ || inUse_ == 0; });
+  const auto fits = [&] { return inUse_ + bytes <= bytes_ || inUse_ == 0; };
+  if (!fits()) {
+    ++waiting_;
+    released_.wait(lock, fits);
+    --waiting_;
+  }
   inUse_ += bytes;
   peak_ = std::max(peak_, inUse_);
 }
@@ -40,6 +45,11 @@ void MemoryBudget::Give(std::int64_t bytes) {
 std::int64_t MemoryBudget::Peak() const {
   const std::lock_guard lock(mutex_);
   return peak_;
+}
+
+int MemoryBudget::Waiting() const {
+  const std::lock_guard lock(mutex_);
+  return waiting_;
 }
 
 WorkerMemory::WorkerMemory(MemoryBudget& budget, int annotationBytesPerCanvasByte)

@@ -28,6 +28,8 @@ class MemoryBudget {
 
   // The most that was ever held at once, for tests.
   std::int64_t Peak() const;
+  // How many Take calls wait now, for tests.
+  int Waiting() const;
 
  private:
   const std::int64_t bytes_;
@@ -35,6 +37,7 @@ class MemoryBudget {
   std::condition_variable released_;
   std::int64_t inUse_ = 0;
   std::int64_t peak_ = 0;
+  int waiting_ = 0;
 };
 
 // One worker's share of the budget: what it holds for the picture it is loading, and

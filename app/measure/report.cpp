@@ -4,8 +4,8 @@
 #include "app/measure/sample_text.h"
 #include "core/grains/grain_csv.h"
 #include "core/result_line.h"
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::measure {
 
@@ -27,7 +27,7 @@ std::string CsvRow(const InputResult& result) {
   } else {
     row += ",,,";
   }
-  row += CsvField(platform::qt::ToUtf8(result.error));
+  row += CsvField(interface_text::ToUtf8(result.error));
   row += ',';
   row += result.grains ? core::grains::SampleCsvFields(result.grains->sample)
                        : core::grains::EmptySampleCsvFields();
@@ -38,14 +38,14 @@ std::string CsvRow(const InputResult& result) {
 std::string TextLine(const InputResult& result) {
   const std::string input = TerminalText(result.input);
   std::string line = input + '\t';
-  if (result.count) line += platform::qt::ToUtf8(platform::qt::ShownFromGbk(result.resultLine));
+  if (result.count) line += interface_text::ToUtf8(interface_text::ShownFromGbk(result.resultLine));
   if (result.count && !result.error.isEmpty()) line += '\t';
-  if (!result.error.isEmpty()) line += TerminalText(platform::qt::Shown(result.error));
+  if (!result.error.isEmpty()) line += TerminalText(interface_text::Shown(result.error));
   line += '\n';
   if (result.grains) {
     const std::string sample = SampleTextLine(result.grains->sample);
     line += input + '\t' +
-            platform::qt::ToUtf8(platform::qt::Shown(QString::fromStdString(sample))) + '\n';
+            interface_text::ToUtf8(interface_text::Shown(QString::fromStdString(sample))) + '\n';
   }
   return line;
 }

@@ -7,6 +7,7 @@
 #include "core/grains/object_status.h"
 #include "core/grains/row_bits.h"
 #include "core/grains/sample_figures.h"
+#include "core/grains/split_touching_grains.h"
 
 namespace tessivar::core {
 
@@ -34,9 +35,12 @@ std::optional<GrainAnalysis> AnalyzeGrains(PixelView picture, const BackgroundSe
     const grains::RowClassifier classifier(background, tolerance, chalk);
     analysis.objects =
         grains::LabelObjects(picture, classifier, options.labelPixels, analysis.labels);
-    const std::int64_t reference = grains::ReferenceArea(analysis.objects, picture.width,
-                                                         picture.height, options.minGrainArea);
+    std::int64_t reference = grains::ReferenceArea(analysis.objects, picture.width, picture.height,
+                                                   options.minGrainArea);
     grains::ClassifyObjects(analysis.objects, picture.width, picture.height, reference, options);
+    if (options.splitTouching == SplitTouching::kYes) {
+      reference = grains::SplitTouchingGrains(picture, classifier, options, reference, analysis);
+    }
     analysis.sample = grains::SampleFiguresOf(analysis.objects, reference);
     if (options.dotsPerInch && *options.dotsPerInch > 0) {
       analysis.sample.dotsPerInch = options.dotsPerInch;

@@ -32,6 +32,9 @@ enum class ObjectStatus {
 // Whether the analysis writes one label per pixel (GrainAnalysis::labels).
 enum class LabelPixels { kYes, kNo };
 
+// Whether objects of touching grains are split into one object per grain.
+enum class SplitTouching { kYes, kNo };
+
 struct GrainOptions {
   // Objects under speckFactor x the reference area are specks.
   double speckFactor = 0.2;
@@ -45,6 +48,8 @@ struct GrainOptions {
   std::optional<double> dotsPerInch{};
   // Without labels (for figures alone) the analysis needs one bit per pixel, not 32.
   LabelPixels labelPixels = LabelPixels::kYes;
+  // Without the split, touching grains stay one object, as a grain or a cluster.
+  SplitTouching splitTouching = SplitTouching::kYes;
 };
 
 // A half-open box of picture coordinates: left <= x < right, top <= y < bottom.
@@ -70,6 +75,7 @@ struct GrainObject {
   std::optional<double> lengthMm;
   std::optional<double> widthMm;
   std::int32_t estimatedGrains = 0;  // clusters: round(area / reference area)
+  std::int32_t group = 0;            // the split object it is a part of, from 1; 0 for none
 };
 
 // The sample's figures; the ratios are absent when there is no grain to divide by.
@@ -91,6 +97,21 @@ struct SampleFigures {
   std::int64_t clusterGrains = 0;     // the clusters' estimated grains, summed
   std::int64_t referenceArea = 0;     // pixels; 0 when no object qualified
   std::optional<double> dotsPerInch;  // the resolution the lengths in mm come from
+  std::int64_t splitGrains = 0;       // grains that are parts of split objects
+};
+
+struct SplitPixel {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+// One object of touching grains split into parts, for drawing: the parts' numbers and
+// the pixels on the lines between them.
+struct SplitGroup {
+  std::int32_t group = 0;           // GrainObject::group of its parts
+  ObjectBox box;                    // the box of the object before the split
+  std::vector<std::int32_t> parts;  // their object numbers, in the order of their first pixels
+  std::vector<SplitPixel> line;  // parts' pixels with a 4-neighbour in another part, raster order
 };
 
 struct GrainAnalysis {
@@ -101,6 +122,7 @@ struct GrainAnalysis {
   std::vector<std::uint32_t> labels;
   std::int32_t width = 0;
   std::int32_t height = 0;
+  std::vector<SplitGroup> splitGroups;  // by group: splitGroups[i].group == i + 1
 };
 
 // Analyses `picture` with the settings in force. Nothing when the memory cannot be had.

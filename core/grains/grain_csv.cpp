@@ -40,6 +40,7 @@ constexpr SampleColumn kSampleColumns[] = {
     {"clusters", [](const SampleFigures& f) { return Count(f.clusters); }},
     {"cluster_grains", [](const SampleFigures& f) { return Count(f.clusterGrains); }},
     {"reference_area", [](const SampleFigures& f) { return Count(f.referenceArea); }},
+    {"split_grains", [](const SampleFigures& f) { return Count(f.splitGrains); }},
 };
 
 template <class Field>
@@ -61,7 +62,7 @@ std::string GrainRow(std::string_view inputField, const GrainObject& object) {
         FormatFixed3(100.0 * object.chalkShare, 0),
         grain ? std::string(object.chalky ? "1" : "0") : std::string(),
         FormatFixed3(object.length, 0), FormatFixed3(object.width, 0), Figure(object.lengthMm),
-        Figure(object.widthMm)}) {
+        Figure(object.widthMm), object.group != 0 ? Count(object.group) : std::string()}) {
     row += ',';
     row += field;
   }
@@ -95,7 +96,7 @@ std::string EmptySampleCsvFields() {
 
 std::string GrainCsvHeader() {
   return "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
-         "width_mm\r\n";
+         "width_mm,group\r\n";
 }
 
 std::string GrainCsvRows(std::string_view inputField, std::span<const GrainObject> objects) {

@@ -25,12 +25,12 @@ std::string SampleCsvFields(const SampleFigures& figures);
 std::string EmptySampleCsvFields();
 
 // "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,
-// width_mm" and CRLF.
+// width_mm,group" and CRLF.
 std::string GrainCsvHeader();
 
 // One row per object, by number. `inputField` is the input's name as a CSV field (quoted
 // where it must be). The chalk share is a percentage; chalky is 1 or 0 for grains and
-// empty for the objects left out.
+// empty for the objects left out; the group is empty for an object never split.
 std::string GrainCsvRows(std::string_view inputField, std::span<const GrainObject> objects);
 
 // "grain", "edge", "speck" or "cluster".

@@ -4,6 +4,7 @@
 // origin, unlike raw sums of squares.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tessivar::core::grains {
@@ -45,8 +46,14 @@ struct AxisExtent {
   // in x, so the run's two end pixels hold its extremes.
   void AddRun(const PrincipalAxis& axis, std::int32_t start, std::int32_t end, std::int32_t y);
   // Extent plus one pixel: the pixel centres' spread measured to the pixels' outer edges.
-  double Length() const { return empty ? 0.0 : maxAlong - minAlong + 1.0; }
-  double Width() const { return empty ? 0.0 : maxAcross - minAcross + 1.0; }
+  // Length is the larger of the two by definition: the axis of the larger second moment
+  // need not be the longer one (a sprawling object, a cross of a block and a thin line).
+  double Length() const { return std::max(AlongExtent(), AcrossExtent()); }
+  double Width() const { return std::min(AlongExtent(), AcrossExtent()); }
+
+ private:
+  double AlongExtent() const { return empty ? 0.0 : maxAlong - minAlong + 1.0; }
+  double AcrossExtent() const { return empty ? 0.0 : maxAcross - minAcross + 1.0; }
 };
 
 }  // namespace tessivar::core::grains

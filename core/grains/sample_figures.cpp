@@ -35,6 +35,7 @@ void CountLeftOut(const GrainObject& object, SampleFigures& figures) {
 
 void AddGrain(const GrainObject& grain, GrainSums& sums, SampleFigures& figures) {
   ++figures.grains;
+  if (grain.group != 0) ++figures.splitGrains;
   sums.area += grain.area;
   sums.chalkArea += grain.chalkArea;
   if (grain.chalky) {

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "interface_text/shown_text.h"
 #include "platform/qt/artwork.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_scroller.h"
-#include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
 #include "platform/qt/zoom_bar.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 QWidget* MakeButton(QDialog& dialog, const ControlTemplate& control,
                     const std::function<void(ControlId)>& onCommand) {
-  auto* button = new QPushButton(ShownFromGbk(control.text), &dialog);
+  auto* button = new QPushButton(interface_text::ShownFromGbk(control.text), &dialog);
   // Enter presses the focused button, or the default one when no button has the focus.
   button->setAutoDefault(true);
   button->setDefault(HasStyle(control.style, ControlStyle::kDefaultButton));
@@ -27,7 +27,7 @@ QWidget* MakeButton(QDialog& dialog, const ControlTemplate& control,
 }
 
 QWidget* MakeEdit(QDialog& dialog, const ControlTemplate& control) {
-  auto* edit = new QLineEdit(ShownFromGbk(control.text), &dialog);
+  auto* edit = new QLineEdit(interface_text::ShownFromGbk(control.text), &dialog);
   edit->setReadOnly(HasStyle(control.style, ControlStyle::kReadOnly));
   edit->setFrame(HasStyle(control.style, ControlStyle::kBorder) ||
                  !HasStyle(control.style, ControlStyle::kReadOnly));
@@ -36,7 +36,7 @@ QWidget* MakeEdit(QDialog& dialog, const ControlTemplate& control) {
 }
 
 QWidget* MakeLabel(QDialog& dialog, const ControlTemplate& control) {
-  auto* label = new QLabel(ShownFromGbk(control.text), &dialog);
+  auto* label = new QLabel(interface_text::ShownFromGbk(control.text), &dialog);
   label->setWordWrap(HasStyle(control.style, ControlStyle::kMultiLine));
   label->setAlignment(HasStyle(control.style, ControlStyle::kCentred)
                           ? Qt::AlignHCenter | Qt::AlignTop
@@ -46,7 +46,7 @@ QWidget* MakeLabel(QDialog& dialog, const ControlTemplate& control) {
 
 QWidget* MakeUpDown(QDialog& dialog, const ControlTemplate& control) {
   auto* upDown = new QSpinBox(&dialog);
-  upDown->setAccessibleName(ShownFromGbk(control.text));
+  upDown->setAccessibleName(interface_text::ShownFromGbk(control.text));
   return upDown;
 }
 
@@ -71,13 +71,13 @@ QWidget* MakePictureArea(QDialog& dialog, const ControlTemplate& control, BuiltD
 }
 
 QWidget* MakeZoomBar(QDialog& dialog, const ControlTemplate& control, BuiltDialog& built) {
-  auto* bar = new ZoomBar(ShownFromGbk(control.text), &dialog);
+  auto* bar = new ZoomBar(interface_text::ShownFromGbk(control.text), &dialog);
   built.zoomBar = bar;
   return bar;
 }
 
 QWidget* MakeOverlaySwitch(QDialog& dialog, const ControlTemplate& control, BuiltDialog& built) {
-  auto* box = new QCheckBox(ShownFromGbk(control.text), &dialog);
+  auto* box = new QCheckBox(interface_text::ShownFromGbk(control.text), &dialog);
   box->setChecked(true);
   built.overlaySwitch = box;
   return box;
@@ -138,7 +138,7 @@ BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& layout,
   const QFont font = DialogFontOf(layout.font);
   dialog.setFont(font);
   built.base = BaseUnitsOf(QFontMetrics(font));
-  dialog.setWindowTitle(ShownFromGbk(layout.caption));
+  dialog.setWindowTitle(interface_text::ShownFromGbk(layout.caption));
   built.size =
       QSize(DialogXToPixels(layout.width, built.base), DialogYToPixels(layout.height, built.base));
   dialog.setFixedSize(built.size);

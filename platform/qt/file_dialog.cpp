@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "platform/qt/code_page.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
@@ -28,7 +28,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) 
 }
 
 QStringList NameFiltersOf(std::string_view filter) {
-  const QStringList parts = ShownFromGbk(filter).split(QLatin1Char('|'));
+  const QStringList parts = interface_text::ShownFromGbk(filter).split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString description = parts[i];
@@ -43,7 +43,8 @@ QStringList NameFiltersOf(std::string_view filter) {
 FileChoice ChoiceOf(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  return {ToUtf8(path), dot < 0 ? std::string() : ToUtf8(name.mid(dot + 1))};
+  return {interface_text::ToUtf8(path),
+          dot < 0 ? std::string() : interface_text::ToUtf8(name.mid(dot + 1))};
 }
 
 std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
@@ -56,9 +57,9 @@ std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileDialogRequest
       return ChoiceOf(path);
     }
     // "The folder does not exist: ..." in the dialog's own words; choose again.
-    QMessageBox::warning(
-        &dialog, dialog.windowTitle(),
-        Shown(QStringLiteral("路径不存在：%1")).arg(QFileInfo(path).absolutePath()));
+    QMessageBox::warning(&dialog, dialog.windowTitle(),
+                         interface_text::Shown(QStringLiteral("路径不存在：%1"))
+                             .arg(QFileInfo(path).absolutePath()));
   }
   return std::nullopt;
 }

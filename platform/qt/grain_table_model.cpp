@@ -7,7 +7,7 @@
 #include <numeric>
 #include <optional>
 
-#include "platform/qt/shown_text.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -46,7 +46,7 @@ QVariant GrainTableModel::data(const QModelIndex& index, int role) const {
                                                                : Qt::AlignRight | Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole) return {};
-  return ShownFromGbk(
+  return interface_text::ShownFromGbk(
       results_->CellText(ObjectAt(index.row()), static_cast<std::size_t>(index.column())));
 }
 
@@ -54,7 +54,7 @@ QVariant GrainTableModel::headerData(int section, Qt::Orientation orientation, i
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || results_ == nullptr) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  return ShownFromGbk(results_->Heading(static_cast<std::size_t>(section)));
+  return interface_text::ShownFromGbk(results_->Heading(static_cast<std::size_t>(section)));
 }
 
 std::optional<GrainTableModel::Order> GrainTableModel::SortedBy(int column,

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/qt/shown_text.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -62,10 +62,10 @@ GrainTableWindow::GrainTableWindow(QWidget* mainWindow)
 
 void GrainTableWindow::SetView(const GrainView& view) {
   exportCommand_ = view.exportCommand;
-  setWindowTitle(ShownFromGbk(view.tableCaption));
+  setWindowTitle(interface_text::ShownFromGbk(view.tableCaption));
   caption_->setText(windowTitle());
-  export_->setText(ShownFromGbk(view.exportText));
-  close_->setText(ShownFromGbk(view.closeText));
+  export_->setText(interface_text::ShownFromGbk(view.exportText));
+  close_->setText(interface_text::ShownFromGbk(view.closeText));
   model_->SetResults(view.results);
   if (table_->model() != nullptr) table_->resizeColumnsToContents();
   if (view.results == nullptr) hide();

@@ -8,7 +8,7 @@
 
 #include "platform/qt/grain_overlay_painter.h"
 #include "platform/qt/scaled_view.h"
-#include "platform/qt/shown_text.h"
+#include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
 namespace {
@@ -147,7 +147,7 @@ QString PictureArea::LabelOf(std::size_t object) const {
   if (reason.empty()) return label;
   const QByteArray key(reason.data(), static_cast<qsizetype>(reason.size()));
   auto shown = reasons_.find(key);
-  if (shown == reasons_.end()) shown = reasons_.insert(key, ShownFromGbk(reason));
+  if (shown == reasons_.end()) shown = reasons_.insert(key, interface_text::ShownFromGbk(reason));
   return label + QLatin1Char(' ') + *shown;
 }
 

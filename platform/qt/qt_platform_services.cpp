@@ -9,15 +9,15 @@
 #include <algorithm>
 #include <new>
 
+#include "interface_text/code_page.h"
+#include "interface_text/shown_text.h"
 #include "platform/qt/artwork.h"
-#include "platform/qt/code_page.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/grain_table_window.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/picture_loader.h"
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/report_printer.h"
-#include "platform/qt/shown_text.h"
 #include "platform/qt/swatch.h"
 #include "platform/qt/view_scale.h"
 
@@ -25,20 +25,20 @@ namespace tessivar::platform::qt {
 void QtPlatformServices::ShowMessage(std::string_view text,
                                      std::optional<std::string_view> caption) {
   QMessageBox box(QMessageBox::NoIcon,
-                  caption ? ShownFromGbk(*caption) : QStringLiteral("Tessivar"), ShownFromGbk(text),
-                  QMessageBox::Ok, &window_);
+                  caption ? interface_text::ShownFromGbk(*caption) : QStringLiteral("Tessivar"),
+                  interface_text::ShownFromGbk(text), QMessageBox::Ok, &window_);
   box.exec();
 }
 
 bool QtPlatformServices::AskYesNo(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), ShownFromGbk(text),
-                  QMessageBox::Yes | QMessageBox::No, &window_);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"),
+                  interface_text::ShownFromGbk(text), QMessageBox::Yes | QMessageBox::No, &window_);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
 SaveAnswer QtPlatformServices::AskSave(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), ShownFromGbk(text),
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), interface_text::ShownFromGbk(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -59,7 +59,7 @@ std::optional<FileChoice> QtPlatformServices::ShowFileDialog(const FileDialogReq
 PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path,
                                                   std::vector<core::ColorWord> spare) {
   PictureLoad load = qt::LoadPicture(QString::fromUtf8(path), std::move(spare));
-  return {std::move(load.canvas), ToGbk(load.error), load.dotsPerInch};
+  return {std::move(load.canvas), interface_text::ToGbk(load.error), load.dotsPerInch};
 }
 
 void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {
@@ -83,8 +83,8 @@ void QtPlatformServices::MarksChanged(const core::MarkList& marks) {
 void QtPlatformServices::SetText(ControlId id, std::string_view text) {
   QWidget* control = window_.Control(id);
   // Read back as the untranslated text would be, so both languages give the same bytes.
-  const QString unicode = ShownFromGbk(text);
-  fieldTexts_[id] = {ToGbk(FromGbk(text)), unicode};
+  const QString unicode = interface_text::ShownFromGbk(text);
+  fieldTexts_[id] = {interface_text::ToGbk(interface_text::FromGbk(text)), unicode};
   // Writing the same text again would drop the operator's selection in the field, five
   // times a second under the hint timer.
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -110,7 +110,7 @@ std::string QtPlatformServices::GetText(ControlId id) {
   }
   const auto given = fieldTexts_.find(id);
   if (given != fieldTexts_.end() && given->second.shown == text) return given->second.source;
-  return ToGbk(text);
+  return interface_text::ToGbk(text);
 }
 
 void QtPlatformServices::EnableControl(ControlId id, bool enabled) {
@@ -233,7 +233,7 @@ void QtPlatformServices::FillSwatch(ControlId id, core::ColorWord color) {
 }
 
 void QtPlatformServices::AppendSystemMenuEntry(std::string_view text, unsigned command) {
-  window_.AddMenuEntry(ShownFromGbk(text), command);
+  window_.AddMenuEntry(interface_text::ShownFromGbk(text), command);
 }
 
 void QtPlatformServices::SetProgramIcon() {
@@ -258,21 +258,22 @@ void QtPlatformServices::EndDialog(DialogEnd how) {
 }
 
 std::string QtPlatformServices::Utf8FromGbk(std::string_view text) {
-  return GbkToUtf8(text);
+  return interface_text::GbkToUtf8(text);
 }
 
 std::string QtPlatformServices::GbkFromUtf8(std::string_view text) {
-  return ToGbk(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return interface_text::ToGbk(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string QtPlatformServices::PathToFileBytes(std::string_view path) {
-  return qt::PathToFileBytes(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+  return interface_text::PathToFileBytes(
+      QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
 }
 
 std::optional<std::string> QtPlatformServices::PathFromFileBytes(std::string_view bytes) {
-  const std::optional<QString> path = qt::PathFromFileBytes(bytes);
+  const std::optional<QString> path = interface_text::PathFromFileBytes(bytes);
   if (!path) return std::nullopt;
-  return ToUtf8(*path);
+  return interface_text::ToUtf8(*path);
 }
 
 }  // namespace tessivar::platform::qt

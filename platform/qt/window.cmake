@@ -22,13 +22,15 @@ add_library(tessivar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/scaled_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/swatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_command_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_size_memory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zoom_bar.cpp
   ${PROJECT_SOURCE_DIR}/resources/tessivar.qrc)
 set_target_properties(tessivar_window PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(tessivar_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tessivar_window
-  PUBLIC tessivar::platform tessivar_code_page tessivar_translation tessivar_picture_loader
+  PUBLIC tessivar::platform tessivar::file tessivar_code_page tessivar_translation
+         tessivar_picture_loader
          tessivar::report Qt6::Widgets Qt6::PrintSupport)
 # The version printed on reports.
 target_compile_definitions(tessivar_window PRIVATE TESSIVAR_VERSION="${PROJECT_VERSION}")

@@ -2,7 +2,8 @@
 add_test(NAME tessivar_desktop_screenshot
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/screenshot_test.sh $<TARGET_FILE:tessivar>
           ${CMAKE_BINARY_DIR}/screenshots/main-window.png)
-# Two xvfb-run -a started at once can pick the same display.
+# One Xvfb run at a time: the scripted runs pace their input with short pauses, which
+# several servers and programs at once would stretch.
 set_tests_properties(tessivar_desktop_screenshot PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
 # The window, its About box and its Help box in each interface language.
 foreach(lang zh en)
@@ -33,6 +34,15 @@ if(TARGET tessivar-measure)
             $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/single-grain.bmp
             ${CMAKE_BINARY_DIR}/screenshots/workflow-single-grain.png lazy zh)
   set_tests_properties(tessivar_desktop_lazy_workflow PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
+endif()
+# The real program started on a file, as a file manager starts it for a double click:
+# an analysis file, a picture and a missing analysis file, from the file's folder.
+if(TARGET tessivar-measure)
+  add_test(NAME tessivar_desktop_given_file
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/given_file_test.sh $<TARGET_FILE:tessivar>
+            $<TARGET_FILE:tessivar-measure> ${PROJECT_SOURCE_DIR}/samples/synthetic-chalky.bmp
+            ${CMAKE_BINARY_DIR}/screenshots/given-file.png)
+  set_tests_properties(tessivar_desktop_given_file PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()
 # The window as a workstation with real input: lazy picks at the fitted zoom beside
 # grains, the question after a count on Esc, the window grown with fit following, a drag,

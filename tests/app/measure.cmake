@@ -11,8 +11,10 @@ add_executable(tessivar_measure_tests
   ${_measure_tests}/report_test.cpp
   ${_measure_tests}/measure_input_test.cpp
   ${_measure_tests}/measure_tool_test.cpp
+  ${_measure_tests}/output_clash_test.cpp
   ${_measure_tests}/memory_budget_test.cpp
   ${_measure_tests}/hostile_input_test.cpp
+  ${_measure_tests}/input_list_test.cpp
   ${_measure_tests}/progress_display_test.cpp
   ${_measure_tests}/grain_tool_test.cpp
   ${_measure_tests}/measure_test_main.cpp

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,20 +57,44 @@ TEST(ReplaceRules, AReplacedFileKeepsItsMode) {
   ::umask(previous);
 }
 
+// A group of the saver's own other than the one its new files get, if it has one.
+std::optional<gid_t> SecondGroupOfTheSaver() {
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<std::size_t>(
+      std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  for (const gid_t group : groups) {
+    if (group != ::getegid()) {
+      return group;
+    }
+  }
+  return std::nullopt;
+}
+
+// Root keeps the owner and the group of the file it replaces; an ordinary user keeps a
+// group of their own.
 TEST(ReplaceRules, AReplacedFileKeepsItsOwnerAndGroup) {
   TempFolder folder;
   const fs::path target = folder / "a.tvr";
   WriteFileBytes(target, kEarlier);
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  if (!testing::GiveToOtherUser(target)) {
-    GTEST_SKIP() << "only root may give a file to another user";
+  uid_t owner = kOtherUser;
+  gid_t group = kOtherUser;
+  if (::geteuid() == 0) {
+    ASSERT_TRUE(testing::GiveToOtherUser(target));
+  } else if (const std::optional<gid_t> second = SecondGroupOfTheSaver()) {
+    owner = ::geteuid();
+    group = *second;
+    ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), group), 0);
+  } else {
+    GTEST_SKIP() << "only root may give a file to another user, and this user belongs to no "
+                    "second group to give it";
   }
   const ino_t before = StatOf(target).st_ino;
   ASSERT_EQ(WriteAnalysisFile(target, KnownRecord()), WriteOutcome::kWritten);
   const struct stat after = StatOf(target);
   EXPECT_NE(after.st_ino, before) << "replaced, not written in place";
-  EXPECT_EQ(after.st_uid, kOtherUser);
-  EXPECT_EQ(after.st_gid, kOtherUser);
+  EXPECT_EQ(after.st_uid, owner);
+  EXPECT_EQ(after.st_gid, group);
   EXPECT_EQ(after.st_mode & 07777, 0640u);
 }
 

@@ -56,6 +56,30 @@ class WatchedServices : public QtPlatformServices {
   MainWindow& window_;
 };
 
+// A mark posted behind queued input: once the event loop has delivered it, it has
+// delivered (or dropped) everything queued before it, as the queue keeps its order.
+class QueueMark : public QObject {
+ public:
+  void Post() {
+    reached_ = false;
+    QCoreApplication::postEvent(this, new QEvent(kType));
+  }
+  bool WaitUntilReached() {
+    return QTest::qWaitFor([this] { return reached_; }, 30000);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != kType) return QObject::event(event);
+    reached_ = true;
+    return true;
+  }
+
+ private:
+  static inline const auto kType = static_cast<QEvent::Type>(QEvent::registerEventType());
+  bool reached_ = false;
+};
+
 class BusyWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -114,6 +138,7 @@ class BusyWindowTest : public ::testing::Test {
   ui::MainDialog dialog{services};
   QTemporaryDir scratch;
   window_testing::ModalAnswers answers;
+  QueueMark mark;
 };
 
 TEST_F(BusyWindowTest, StartStatisticsClickedWhileAPictureOpensIsDropped) {
@@ -121,10 +146,13 @@ TEST_F(BusyWindowTest, StartStatisticsClickedWhileAPictureOpensIsDropped) {
   // First Open picture, so that Start statistics is enabled when the click comes.
   OpenPicture(path);
   ASSERT_TRUE(window.Control(ui::kStartStatisticsButton)->isEnabled());
-  services.duringLoad = [this] { QueueClick(ui::kStartStatisticsButton); };
+  services.duringLoad = [this] {
+    QueueClick(ui::kStartStatisticsButton);
+    mark.Post();
+  };
   OpenPicture(path);
   services.duringLoad = nullptr;
-  QTest::qWait(50);
+  ASSERT_TRUE(mark.WaitUntilReached());
   // Handled inside the pass, it would have counted with the thresholds of the reset
   // (255) and shown "垩白共： 0" while the outlines of 159 came up.
   EXPECT_EQ(ResultShown(), QString());
@@ -134,7 +162,8 @@ TEST_F(BusyWindowTest, StartStatisticsClickedWhileAPictureOpensIsDropped) {
 
   // The same click queued outside a pass is taken: the test sees what it would miss.
   QueueClick(ui::kStartStatisticsButton);
-  QTest::qWait(50);
+  mark.Post();
+  ASSERT_TRUE(mark.WaitUntilReached());
   EXPECT_TRUE(ResultShown().startsWith(QStringLiteral("米粒共： "))) << ResultShown().toStdString();
 }
 

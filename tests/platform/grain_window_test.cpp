@@ -150,7 +150,7 @@ TEST_F(GrainWindowTest, TheTableExportsTheGrainCsv) {
   ASSERT_EQ(lines.size(), 16);
   EXPECT_EQ(lines[0],
             "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
-            "width_mm\r");
+            "width_mm,group\r");
   EXPECT_TRUE(lines[1].contains(",1,grain,80,80,3600,600,16.667,1,")) << lines[1].toStdString();
 }
 

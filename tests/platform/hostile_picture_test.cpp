@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdint>
@@ -157,6 +159,29 @@ TEST_F(HostilePictureTest, PixelsTheDecoderSkipsAreIndexZeroWhateverTheSpareHeld
     ASSERT_TRUE(load.canvas) << load.error.toStdString();
     const auto pixels = load.canvas->Pixels();
     EXPECT_EQ(std::vector<core::ColorWord>(pixels.begin(), pixels.end()), expected);
+  }
+}
+
+// A decoder plugin of a format only the tests know (half_rows_plugin/) decodes 8 x 6
+// pixels of 32 bits straight into the canvas's buffer, reports success and writes the
+// upper three rows alone: the others read black, not what the spare held.
+TEST_F(HostilePictureTest, RowsAPluginLeavesUnwrittenAreBlackWhateverTheSpareHeld) {
+  QCoreApplication::addLibraryPath(QStringLiteral(TESSIVAR_TEST_PLUGINS));
+  const QString path = Write("half.rows", QByteArray("HALFROWS"));
+  ASSERT_EQ(QImageReader(path).format(), QByteArray("halfrows")) << "the test plugin is not found";
+  constexpr core::ColorWord kWritten = 0x00604020;  // the plugin's red 0x20, green 0x40
+  for (const bool dirty : {false, true}) {
+    SCOPED_TRACE(dirty ? "dirty spare" : "no spare");
+    const PictureLoad load =
+        LoadPicture(path, dirty ? StaleSpare() : std::vector<core::ColorWord>{});
+    ASSERT_TRUE(load.canvas) << load.error.toStdString();
+    ASSERT_EQ(load.canvas->Width(), 8);
+    ASSERT_EQ(load.canvas->Height(), 6);
+    for (std::int32_t y = 0; y < 6; ++y) {
+      for (std::int32_t x = 0; x < 8; ++x) {
+        ASSERT_EQ(load.canvas->Get(x, y), y < 3 ? kWritten : 0u) << "at (" << x << ", " << y << ")";
+      }
+    }
   }
 }
 

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_area.h"
 #include "platform/qt/swatch.h"
 #include "tests/platform/main_window_fixture.h"
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, StartsWithTheGroupDisabledFocusOnOpenPictureAndTheBanner)
   EXPECT_EQ(QApplication::focusWidget(), Control(ui::kOpenPictureButton));
   EXPECT_EQ(services.FocusedControl(), ui::kOpenPictureButton);
   EXPECT_EQ(qobject_cast<QLineEdit*>(Control(ui::kStatusLine))->text(),
-            FromGbk(ui::texts::kBanner));
+            interface_text::FromGbk(ui::texts::kBanner));
   EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(qobject_cast<QPushButton*>(Control(ui::kOpenPictureButton))->isDefault());
 }

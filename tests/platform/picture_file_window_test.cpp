@@ -20,7 +20,7 @@
 
 #include "core/result_line.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_scroller.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
@@ -133,9 +133,10 @@ TEST_F(WorkflowWindowTest, ARelativeStoredPictureIsLoadedFromTheAnalysisFilesFol
   ASSERT_FALSE(QFile::exists(relative));
   const QString analysis = scratch.filePath(QStringLiteral("day1/a.tvr"));
   const std::string line = core::ResultLine({500, 0});
-  ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(analysis).toStdString(),
-                                    {0, 0x00FFFFFFu, PathToFileBytes(relative), line}),
-            file::WriteOutcome::kWritten);
+  ASSERT_EQ(
+      file::WriteAnalysisFile(QFile::encodeName(analysis).toStdString(),
+                              {0, 0x00FFFFFFu, interface_text::PathToFileBytes(relative), line}),
+      file::WriteOutcome::kWritten);
   const QByteArray bytes = FileBytes(analysis);
 
   QStringList messages;
@@ -201,7 +202,7 @@ TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileRefuseAFifoByNameWithoutBlockin
   // An analysis file whose stored picture is the FIFO.
   const QString record = scratch.filePath(QStringLiteral("names-fifo.tvr"));
   ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
-                                    {0, 0x00FFFFFF, PathToFileBytes(fifo), ""}),
+                                    {0, 0x00FFFFFF, interface_text::PathToFileBytes(fifo), ""}),
             file::WriteOutcome::kWritten);
   answers.AnswerMessageBox(&messages);
   answers.AnswerFileDialog(record);
@@ -247,7 +248,7 @@ TEST_F(WorkflowWindowTest, OpenPictureAndOpenFileNameAPictureWhoseReadFails) {
   ASSERT_GT(QFileInfo(picture).size(), 100);
   const QString record = scratch.filePath(QStringLiteral("failing-disk.tvr"));
   ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
-                                    {0, 0x00FFFFFF, PathToFileBytes(picture), ""}),
+                                    {0, 0x00FFFFFF, interface_text::PathToFileBytes(picture), ""}),
             file::WriteOutcome::kWritten);
   // Reads of the picture fail with EIO from byte 100 on.
   qputenv("TESSIVAR_FAULT_NAME", "/failing-disk.bmp");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/bmp_bytes.h"
+
 namespace tessivar::platform::qt {
 namespace {
 
@@ -124,6 +126,44 @@ TEST(PictureLoader, UncompressedBmpShorterThanItsHeaderIsRefused) {
       EXPECT_TRUE(load.error.contains(path)) << load.error.toStdString();
       EXPECT_TRUE(load.error.contains("ends before its pixel rows")) << load.error.toStdString();
     }
+  }
+}
+
+// Rows of 37 pixels at every depth need padding to 4 bytes, so a file one byte short
+// of its padded rows is refused for what its header declares, before any decoding.
+TEST(PictureLoader, ATruncatedBmpIsRefusedForItsPaddedRows) {
+  struct Case {
+    std::uint16_t bits;
+    std::uint32_t colours;  // palette entries, 4 bytes each after the 54 of the headers
+    std::int64_t declared;  // worked by hand: where the pixels start + stride x 23 rows
+  };
+  const Case cases[] = {
+      {1, 2, 62 + 8 * 23},     // 37 bits: 5 bytes, padded to 8
+      {4, 16, 118 + 20 * 23},  // 148 bits: 19 bytes, padded to 20
+      {8, 4, 70 + 40 * 23},    // 37 bytes, padded to 40
+      {16, 0, 54 + 76 * 23},   // 74 bytes, padded to 76
+      {24, 0, 54 + 112 * 23},  // 111 bytes, padded to 112
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bits);
+    const QByteArray bytes = testing::BmpBytes(
+        {.width = 37,
+         .height = 23,
+         .bits = c.bits,
+         .colorsUsed = c.colours,
+         .palette = std::vector<std::uint32_t>(c.colours, 0x00808080u),
+         .pixels = QByteArray(static_cast<qsizetype>(c.declared) - 54 - 4 * c.colours, '\0')});
+    ASSERT_EQ(bytes.size(), c.declared);
+    const QString path = dir.filePath(QStringLiteral("short-%1.bmp").arg(c.bits));
+    WriteAll(path, bytes.left(bytes.size() - 1));
+    const PictureLoad load = LoadPicture(path);
+    EXPECT_FALSE(load.canvas);
+    const QString reason = QStringLiteral("the header declares %1 bytes, the file has %2")
+                               .arg(c.declared)
+                               .arg(c.declared - 1);
+    EXPECT_TRUE(load.error.contains(reason)) << load.error.toStdString();
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "ui/view_texts.h"
 
 namespace tessivar::ui::texts {
@@ -88,21 +88,21 @@ const Case kCases[] = {
 TEST(Texts, EveryConstantDecodesToItsChinese) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(platform::qt::GbkToUtf8(c.bytes), c.expected);
+    EXPECT_EQ(interface_text::GbkToUtf8(c.bytes), c.expected);
   }
 }
 
 // The wording of these is the program's own; they must name the makers and say what
 // the Help box is for.
 TEST(Texts, BannerCreditsAndHelpNameTheMakersAndTheStandard) {
-  EXPECT_NE(platform::qt::GbkToUtf8(kBanner).find("Tessivar"), std::string::npos);
-  EXPECT_NE(platform::qt::GbkToUtf8(kBanner).find("开发者"), std::string::npos);
+  EXPECT_NE(interface_text::GbkToUtf8(kBanner).find("Tessivar"), std::string::npos);
+  EXPECT_NE(interface_text::GbkToUtf8(kBanner).find("开发者"), std::string::npos);
   for (const std::string_view credit : {kAboutCredit1, kAboutCredit2, kAboutCredit3}) {
-    const std::string text = platform::qt::GbkToUtf8(credit);
+    const std::string text = interface_text::GbkToUtf8(credit);
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find('?'), std::string::npos) << text;
   }
-  const std::string help = platform::qt::GbkToUtf8(kHelpText);
+  const std::string help = interface_text::GbkToUtf8(kHelpText);
   for (const char* part : {"垩白", "NY147-88", "客观", "准确", "图片"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }

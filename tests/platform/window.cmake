@@ -18,7 +18,8 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/picture_zoom_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/translation_support.cpp
+  ${PROJECT_SOURCE_DIR}/tests/interface_text/translation_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_command_line_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp
@@ -41,12 +42,13 @@ gtest_discover_tests(tessivar_window_tests
 
 # Print through the real print dialog on a real X server (Xvfb) as well: the same
 # tests, on the xcb platform.
-find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN)
+find_program(XVFB Xvfb)
+if(XVFB)
   add_test(NAME tessivar_print_dialog_xvfb
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -dpi 96"
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_display.sh "-screen 0 1280x1024x24 -dpi 96"
             env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tessivar_window_tests>
             --gtest_filter=PrintWindowTest.*)
-  # Two xvfb-run -a started at once can pick the same display.
+  # One Xvfb run at a time: the scripted runs pace their input with short pauses, which
+  # several servers and programs at once would stretch.
   set_tests_properties(tessivar_print_dialog_xvfb PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()

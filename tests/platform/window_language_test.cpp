@@ -24,12 +24,12 @@
 #include <memory>
 
 #include "core/result_line.h"
-#include "platform/qt/chinese_text.h"
-#include "platform/qt/interface_translation.h"
+#include "interface_text/chinese_text.h"
+#include "interface_text/interface_translation.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform_services.h"
+#include "tests/interface_text/translation_support.h"
 #include "tests/platform/modal_answers.h"
-#include "tests/platform/translation_support.h"
 #include "tests/platform/workflow_window_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/dialog_templates.h"
@@ -38,6 +38,10 @@
 
 namespace tessivar::platform::qt {
 namespace {
+
+using interface_text::InterfaceTranslation;
+using interface_text::Language;
+namespace translation_testing = interface_text::translation_testing;
 
 // Room a push button's text leaves free on each side, and a line edit's beyond its frame.
 constexpr int kButtonSideRoom = 3;
@@ -96,11 +100,11 @@ void ExpectTextsFit(const QWidget& dialog, Language language) {
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(Overflow(widget), 0) << "pixels beyond a control of " << widget->width();
     if (language == Language::kEnglish) {
-      EXPECT_FALSE(HoldsChinese(text));
+      EXPECT_FALSE(interface_text::HoldsChinese(text));
     }
   }
   if (language == Language::kEnglish) {
-    EXPECT_FALSE(HoldsChinese(dialog.windowTitle()));
+    EXPECT_FALSE(interface_text::HoldsChinese(dialog.windowTitle()));
   }
 }
 

@@ -17,7 +17,7 @@
 #include "core/outline_pass.h"
 #include "core/result_line.h"
 #include "core/seed_search.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/swatch.h"
 #include "tests/platform/workflow_window_fixture.h"
@@ -89,7 +89,7 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
 
   Press(ui::kStartStatisticsButton);
   auto* result = qobject_cast<QLineEdit*>(window.Control(ui::kResultField));
-  EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
+  EXPECT_EQ(result->text(), interface_text::FromGbk(expected.resultLine));
 
   answers.AnswerFileDialog(scratch.filePath(QStringLiteral("run")));
   QStringList messages;
@@ -99,7 +99,7 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   QFile saved(scratch.filePath(QStringLiteral("run.tvr")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QByteArray bytes = saved.readAll();
-  const std::string path = PathToFileBytes(picture);
+  const std::string path = interface_text::PathToFileBytes(picture);
   const std::string record = LittleEndian(expected.background) + LittleEndian(expected.chalk) +
                              LittleEndian(static_cast<std::uint32_t>(path.size())) + path +
                              LittleEndian(static_cast<std::uint32_t>(expected.resultLine.size())) +
@@ -110,12 +110,13 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   answers.AnswerFileDialog(saved.fileName());
   Press(ui::kOpenFileButton);
   EXPECT_EQ(dialog.State().chalk, core::SplitChalk(expected.chalk));
-  EXPECT_EQ(result->text(), FromGbk(expected.resultLine));
-  EXPECT_EQ(window_testing::FirstDifference(
-                ShownPicture(),
-                window_testing::CoreOutlined(picture, core::SplitBackground(expected.background),
-                                             core::SplitChalk(expected.chalk))),
-            "");
+  EXPECT_EQ(result->text(), interface_text::FromGbk(expected.resultLine));
+  EXPECT_EQ(
+      window_testing::FirstDifference(
+          ShownPicture(),
+          window_testing::CoreOutlined(picture, core::SplitBackground(expected.background),
+                                                core::SplitChalk(expected.chalk))),
+      "");
 }
 
 TEST_F(TypicalRunTest, TheSeedOfALargePictureIsScrolledIntoViewAndPickedThere) {

@@ -2,11 +2,19 @@
 // table texts and the page count, on small hand-worked cases.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "report/figure_rows.h"
 #include "report/first_page.h"
 #include "report/grain_table.h"
 #include "report/histogram.h"
 #include "report/report_document.h"
+#include "report/report_texts.h"
+#include "report/setting_colours.h"
+#include "report/summary_document.h"
+#include "tests/support/distinct_figures.h"
 
 namespace tessivar::report {
 namespace {
@@ -106,6 +114,41 @@ TEST(FigureRows, DashesWhereThereIsNothingToDivideBy) {
   EXPECT_EQ(rows[9].value, QStringLiteral("边缘 3，碎屑 0，粘连 0"));
 }
 
+TEST(FigureRows, EachFigureInItsOwnRowInTheStandardsOrder) {
+  const std::vector<std::pair<std::string_view, QString>> expected = {
+      {texts::kGrains, "8"},
+      {texts::kChalkyGrains, "2"},
+      {texts::kChalkyGrainRate, "25.000 %"},
+      {texts::kChalkSize, "12.346 %"},
+      {texts::kChalkinessDegree, "3.086 %"},
+      {texts::kAreaChalkiness, "2.500 %"},
+      {texts::kMeanLength, "6.773 mm（80.000 像素）"},
+      {texts::kMeanWidth, "2.540 mm（30.000 像素）"},
+      {texts::kMeanRatio, "2.667"},
+      {texts::kLeftOut, "边缘 3，碎屑 14，粘连 1（约 2 粒）"},
+  };
+  const std::vector<FigureRow> rows = FigureRows(tessivar::testing::DistinctSampleFigures());
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].label, texts::Q(expected[i].first));
+    EXPECT_EQ(rows[i].value, expected[i].second) << rows[i].value.toStdString();
+  }
+}
+
+TEST(SummaryCells, EachFigureUnderItsOwnHeading) {
+  const SummaryRow row{.input = QStringLiteral("a.bmp"),
+                       .grainPixels = QStringLiteral("1000"),
+                       .chalkPixels = QStringLiteral("50"),
+                       .chalkDegree = QStringLiteral("5.000"),
+                       .figures = tessivar::testing::DistinctSampleFigures(),
+                       .error = QString()};
+  EXPECT_EQ(SummaryCells(row),
+            (QStringList{"a.bmp", "1000", "50", "5.000", "8", "2", "25.000", "12.346", "3.086",
+                         "2.500", "6.773 mm", "2.540 mm", "2.667", ""}));
+  EXPECT_EQ(SummaryHeader().size(), SummaryCells(row).size());
+}
+
 TEST(FigureRows, ClustersCarryTheirEstimatedGrainsAndLengthsTheirPixels) {
   core::SampleFigures figures;
   figures.clusters = 2;
@@ -115,6 +158,14 @@ TEST(FigureRows, ClustersCarryTheirEstimatedGrainsAndLengthsTheirPixels) {
   EXPECT_EQ(LengthText(101.25, std::nullopt), QStringLiteral("101.250 像素"));
   EXPECT_EQ(LengthText(101.25, 8.5726), QStringLiteral("8.573 mm（101.250 像素）"));
   EXPECT_EQ(Percent3(2.0 / 3.0 * 100), QStringLiteral("66.667 %"));
+}
+
+// Colours no channel of which equals another, so channels taken in the wrong order show.
+TEST(SettingColours, RedGreenBlueFromTheWordAndTheThresholds) {
+  EXPECT_EQ(ColourOf(core::MakeColorWord(250, 200, 150)), QColor(250, 200, 150));
+  const core::ChalkSetting chalk{
+      .color = core::MakeColorWord(250, 200, 150), .hi = 140, .mid = 190, .lo = 240};
+  EXPECT_EQ(ThresholdsOf(chalk), QColor(240, 190, 140));
 }
 
 TEST(GrainTable, RowsShowStatusChalkyOnlyForGrainsAndMmWhenKnown) {

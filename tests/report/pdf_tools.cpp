@@ -28,6 +28,28 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(Run(TESSIVAR_PDFTOTEXT, {"-layout", "-enc", "UTF-8", path, "-"}));
 }
 
+QList<PdfWord> PdfWords(const QString& path) {
+  const QString html =
+      QString::fromUtf8(Run(TESSIVAR_PDFTOTEXT, {"-bbox", "-enc", "UTF-8", path, "-"}));
+  static const QRegularExpression tag(
+      QStringLiteral("<page width=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
+                     "xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+  QList<PdfWord> words;
+  int page = 0;
+  double pageWidth = 0;
+  for (auto it = tag.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    if (match.capturedLength(1) > 0) {
+      ++page;
+      pageWidth = match.captured(1).toDouble();
+      continue;
+    }
+    words.append({page, pageWidth, match.captured(2).toDouble(), match.captured(3).toDouble(),
+                  match.captured(4)});
+  }
+  return words;
+}
+
 PdfInfo ReadPdfInfo(const QString& path) {
   const QString info = QString::fromUtf8(Run(TESSIVAR_PDFINFO, {path}));
   PdfInfo result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,16 @@ bool WritePdf(const QByteArray& pdf, const QString& path);
 
 // The text of the PDF at `path`, laid out as on the page (pdftotext -layout).
 QString PdfText(const QString& path);
+
+// One word of a PDF page and its box in points (pdftotext -bbox), on a page of `pageWidth`.
+struct PdfWord {
+  int page = 0;  // from 1
+  double pageWidth = 0;
+  double xMin = 0;
+  double xMax = 0;
+  QString text;
+};
+QList<PdfWord> PdfWords(const QString& path);
 
 // pdfinfo's "Pages:" and "Page size:" values.
 struct PdfInfo {

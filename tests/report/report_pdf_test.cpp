@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/measure/measure_sequence.h"
 #include "core/color_settings.h"
 #include "core/result_line.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "platform/qt/picture_loader.h"
 #include "report/canvas_image.h"
-#include "report/figure_rows.h"
-#include "report/grain_table.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/support/report_fixture.h"
 
@@ -30,7 +29,9 @@ using testing::WritePdf;
 const QString kSampleLine =
     QStringLiteral("米粒共： 13950 单位,垩白共： 1905 单位,垩白度为： 13.656%！");
 
-// The one grain of the sample, with figures chosen so each prints a distinct text.
+// The one grain of the sample, its lengths chosen so each prints a distinct text; with
+// one chalky grain, size, degree and area chalkiness are alike (the figure rows' own
+// test tells them apart).
 core::GrainAnalysis SingleGrainAnalysis() {
   core::GrainObject grain;
   grain.number = 1;
@@ -78,7 +79,7 @@ class ReportPdfTest : public ::testing::Test {
     const measure::Measurement measured = measure::MeasurePicture(
         canvas, {core::MakeColorWord(5, 5, 5), core::MakeColorWord(150, 150, 150)});
     ASSERT_TRUE(measured.count);
-    resultLine = platform::qt::FromGbk(core::ResultLine(*measured.count));
+    resultLine = interface_text::FromGbk(core::ResultLine(*measured.count));
   }
 
   // Renders `content` to NAME.pdf in the temporary folder; its path.
@@ -102,6 +103,9 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
   ReportContent content =
       tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &analysis);
   content.dotsPerInch = 300;
+  // No channel alike, so each is seen in its place, and thresholds apart from the colour.
+  content.chalk = QColor(250, 200, 150);
+  content.chalkThresholds = QColor(240, 190, 140);
   const QString path = Render(content, Paper::kA4, QStringLiteral("single-grain"));
   const QString text = Squeezed(PdfText(path));
   const QStringList expected = {
@@ -118,7 +122,7 @@ TEST_F(ReportPdfTest, SampleReportCarriesTheResultLineTheSettingsAndTheFigures) 
                    .arg(canvas.Height() * 25.4 / 300, 0, 'f', 1)),
       QStringLiteral("分析文件：无"),
       QStringLiteral("背景颜色：R,G,B5,5,5"),
-      QStringLiteral("垩白颜色：R,G,B150,150,150"),
+      QStringLiteral("垩白颜色：R,G,B250,200,150（阈值240,190,140）"),
       QStringLiteral("米粒数1"),
       QStringLiteral("垩白粒数1"),
       QStringLiteral("垩白粒率100.000%"),
@@ -166,16 +170,65 @@ TEST_F(ReportPdfTest, TheSampleWithItsOwnGrainAnalysisPrintsEveryFigureInMm) {
   content.dotsPerInch = 300;
   const QString path = Render(content, Paper::kA4, QStringLiteral("single-grain-measured"));
   const QString text = Squeezed(PdfText(path));
-  for (const FigureRow& row : FigureRows(measured->sample)) {
-    SCOPED_TRACE(row.label.toStdString());
-    EXPECT_TRUE(text.contains(Squeezed(row.label + row.value))) << text.toStdString();
+  // The grain's shape, 13,948 pixels (and the two specks of a pixel left out), as the
+  // analysis measures it; its chalk figures as their rule gives them, three decimals.
+  // 207.304 pixels at 300 dpi are 17.552 mm, 87.226 are 7.385 mm.
+  const QString chalk = QStringLiteral("\\d+\\.\\d{3}%");
+  const QStringList expected = {
+      QStringLiteral("米粒数1"),
+      QStringLiteral("垩白粒数1"),
+      QStringLiteral("垩白粒率100\\.000%"),
+      QStringLiteral("垩白大小") + chalk,
+      QStringLiteral("垩白度") + chalk,
+      QStringLiteral("面积垩白度") + chalk,
+      QStringLiteral("平均粒长17\\.552mm（207\\.304像素）"),
+      QStringLiteral("平均粒宽7\\.385mm（87\\.226像素）"),
+      QStringLiteral("平均长宽比2\\.377"),
+      QStringLiteral("未计入的对象边缘0，碎屑2，粘连0"),
+      QStringLiteral("粒长分布（mm）"),
+      // Number, status, x, y, area, chalk area, share, chalky, length, width, in mm.
+      QStringLiteral("1米粒18315113948\\d+\\d+\\.\\d{3}是207\\.387\\.217\\.557\\.39"),
+  };
+  for (const QString& pattern : expected) {
+    SCOPED_TRACE(pattern.toStdString());
+    EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << text.toStdString();
   }
-  EXPECT_TRUE(measured->sample.meanLengthMm.has_value());
-  EXPECT_TRUE(text.contains(QStringLiteral("粒长分布（mm）")));
-  EXPECT_TRUE(text.contains(Squeezed(GrainTableRow(measured->objects[0], true).join(QString()))));
   EXPECT_EQ(
       PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-single-grain-measured"), 100)
           .size(),
+      2);
+}
+
+// A name may hold control characters (a line feed, an escape sequence): the header, the
+// footer and the table's title show them escaped as the terminal does, on one line, and
+// no text of any page runs past the 15 mm margins, however long the name.
+TEST_F(ReportPdfTest, NamesShowControlCharactersEscapedAndStayInsideTheMargins) {
+  ReportContent content =
+      tessivar::testing::HandMadeContent(ImageOfCanvas(canvas), resultLine, &analysis);
+  const QString longName =
+      QStringLiteral("sample-") + QString(QStringLiteral("0123456789")).repeated(19);
+  content.pictureName = QStringLiteral("/lab/day\n2/") + longName + QStringLiteral("\r\x1b[2J.bmp");
+  content.analysisFile = QStringLiteral("/lab/a\tb.tvr");
+  const QString path = Render(content, Paper::kA4, QStringLiteral("control-name"));
+  const QString text = PdfText(path);
+  EXPECT_FALSE(text.contains(QChar(0x1b)));
+  EXPECT_FALSE(text.contains(QChar(u'\r')));
+  const QString squeezed = Squeezed(text);
+  EXPECT_TRUE(squeezed.contains(QStringLiteral("图片：/lab/day\\x0a2/sample-0123")))
+      << squeezed.toStdString();
+  EXPECT_TRUE(squeezed.contains(QStringLiteral("分析文件：/lab/a\\x09b.tvr")));
+  // The name's end, escaped: in the header, the table's title and both footers.
+  EXPECT_EQ(squeezed.count(QStringLiteral("789\\x0d\\x1b[2J.bmp")), 4) << squeezed.toStdString();
+  const double marginPoints = 15 / 25.4 * 72;
+  const QList<testing::PdfWord> words = testing::PdfWords(path);
+  ASSERT_FALSE(words.isEmpty());
+  for (const testing::PdfWord& word : words) {
+    SCOPED_TRACE(QStringLiteral("page %1: %2").arg(word.page).arg(word.text).toStdString());
+    EXPECT_GE(word.xMin, marginPoints - 0.5);
+    EXPECT_LE(word.xMax, word.pageWidth - marginPoints + 0.5);
+  }
+  EXPECT_EQ(
+      PdfPagesToPng(path, QStringLiteral(TESSIVAR_SCREENSHOTS "/report-control-name"), 100).size(),
       2);
 }
 

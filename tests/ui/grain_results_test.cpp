@@ -7,6 +7,7 @@
 
 #include "core/grains/grain_csv.h"
 #include "tests/support/ascii_canvas.h"
+#include "tests/support/distinct_figures.h"
 #include "tests/ui/workflow_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/grain_display.h"
@@ -36,6 +37,50 @@ core::PictureCanvas SmallSample() {
   });
 }
 
+// A GBK constant of the window as a string, to build an expected line from its words.
+std::string Gbk(std::string_view gbk) {
+  return std::string(gbk);
+}
+
+// The line's figures with three decimals, "无" where no grain divides, and only the
+// reasons for leaving objects out that occur, every one of them in the count.
+TEST(SampleLine, FiguresAndTheObjectsLeftOut) {
+  core::SampleFigures figures = tessivar::testing::DistinctSampleFigures();
+  const std::string counted = Gbk(texts::kSampleGrains) + "8" + Gbk(texts::kSampleChalkyGrains) +
+                              "2" + Gbk(texts::kSampleRate) + "25.000%" + Gbk(texts::kSampleSize) +
+                              "12.346%" + Gbk(texts::kSampleDegree) + "3.086%";
+  struct Case {
+    const char* name;
+    std::int64_t edge, specks, clusters;
+    std::string leftOut;
+  };
+  const std::string unit = Gbk(texts::kSampleLeftOutUnit);
+  const std::string comma = Gbk(texts::kSampleSeparator);
+  const Case cases[] = {
+      {"none left out", 0, 0, 0, ""},
+      {"clusters alone", 0, 0, 5,
+       Gbk(texts::kSampleLeftOut) + "5" + unit + Gbk(texts::kSampleClusters) + "5"},
+      {"edge and clusters", 2, 0, 1,
+       Gbk(texts::kSampleLeftOut) + "3" + unit + Gbk(texts::kSampleEdge) + "2" + comma +
+           Gbk(texts::kSampleClusters) + "1"},
+      {"all three", 1, 14, 3,
+       Gbk(texts::kSampleLeftOut) + "18" + unit + Gbk(texts::kSampleEdge) + "1" + comma +
+           Gbk(texts::kSampleSpecks) + "14" + comma + Gbk(texts::kSampleClusters) + "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    figures.edgeObjects = c.edge;
+    figures.specks = c.specks;
+    figures.clusters = c.clusters;
+    EXPECT_EQ(SampleLine(figures), counted + c.leftOut);
+  }
+  const std::string none = Gbk(texts::kSampleNone);
+  EXPECT_EQ(SampleLine(core::SampleFigures{}),
+            Gbk(texts::kSampleGrains) + "0" + Gbk(texts::kSampleChalkyGrains) + "0" +
+                Gbk(texts::kSampleRate) + none + Gbk(texts::kSampleSize) + none +
+                Gbk(texts::kSampleDegree) + none);
+}
+
 class GrainResultsTest : public CommandTest {
  protected:
   void SetUp() override {
@@ -60,7 +105,17 @@ TEST_F(GrainResultsTest, ACountShowsTheSampleFiguresTheMarksAndEnablesTheTable) 
   EXPECT_EQ(sample.edgeObjects, 1);
   EXPECT_EQ(sample.specks, 1);
   EXPECT_EQ(sample.clusters, 1);
-  EXPECT_EQ(platform.fields[kGrainSampleLine], SampleLine(sample));
+  // Grains and chalky grains, the three figures in the standards' order, then the three
+  // objects left out, one for each reason, the cluster among them.
+  const std::string& line = platform.fields[kGrainSampleLine];
+  EXPECT_TRUE(line.starts_with(Gbk(texts::kSampleGrains) + "3" + Gbk(texts::kSampleChalkyGrains) +
+                               "1" + Gbk(texts::kSampleRate)));
+  EXPECT_LT(line.find(texts::kSampleRate), line.find(texts::kSampleSize));
+  EXPECT_LT(line.find(texts::kSampleSize), line.find(texts::kSampleDegree));
+  EXPECT_TRUE(line.ends_with(Gbk(texts::kSampleLeftOut) + "3" + Gbk(texts::kSampleLeftOutUnit) +
+                             Gbk(texts::kSampleEdge) + "1" + Gbk(texts::kSampleSeparator) +
+                             Gbk(texts::kSampleSpecks) + "1" + Gbk(texts::kSampleSeparator) +
+                             Gbk(texts::kSampleClusters) + "1"));
   EXPECT_TRUE(platform.enabled[kGrainTableButton]);
 
   const platform::GrainView& view = platform.grains;
@@ -216,15 +271,28 @@ TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
   Choose(scratch.Path("grains"));
   dialog.OnCommand(kExportGrainsCommand);
   const std::string written = ReadBytes(scratch.Path("grains.csv"));
-  EXPECT_EQ(written, core::grains::GrainCsvHeader() +
-                         core::grains::GrainCsvRows(picturePath, dialog.Grains()->objects));
+  // Each object as drawn: first pixel, area, chalk (2 of 30 pixels), the rectangles'
+  // extents, no mm without a resolution; chalky only for grains; no group, as the
+  // cluster's rectangle has no waist to split it at.
+  std::string expected =
+      "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
+      "width_mm,group\r\n";
+  const char* const rows[] = {
+      ",1,grain,1,1,30,0,0.000,0,6.000,5.000,,,\r\n",
+      ",2,grain,10,1,30,2,6.667,1,6.000,5.000,,,\r\n",
+      ",3,grain,20,1,30,0,0.000,0,6.000,5.000,,,\r\n",
+      ",4,edge,39,1,3,0,0.000,,3.000,1.000,,,\r\n",
+      ",5,cluster,28,4,70,0,0.000,,10.000,7.000,,,\r\n",
+      ",6,speck,2,9,1,0,0.000,,1.000,1.000,,,\r\n",
+  };
+  for (const char* row : rows) {
+    expected += picturePath + row;
+  }
+  EXPECT_EQ(written, expected);
   // And says where it wrote.
   EXPECT_EQ(platform.Calls("Message "),
             std::vector<std::string>{"Message " + std::string(texts::kMsgGrainsExported) +
                                      scratch.Path("grains.csv") + " | <none>"});
-  // Header and one record per object.
-  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 7);
-  EXPECT_NE(written.find(picturePath + ",2,grain,10,1,30,2,6.667,1,"), std::string::npos);
   // The dialog started beside the picture.
   ASSERT_FALSE(platform.requests.empty());
   EXPECT_EQ(platform.requests.back().initialName, scratch.Path("sample.grains.csv"));

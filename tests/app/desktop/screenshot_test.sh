@@ -6,6 +6,13 @@
 # (NAME-about.png, NAME-help.png).
 #   screenshot_test.sh <path of tessivar> <path of the PNG to write> [zh|en]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# xdotool matches window names, and bash compares texts, in the locale's encoding: the
+# run must not depend on the caller's (C.UTF-8 is part of every Debian libc).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+export STEPS="$here/steps.sh"
+source "$STEPS"
 exe=$1
 out=$2
 lang=${3:-}
@@ -23,15 +30,20 @@ expected_height=518
 
 inner=$(cat <<'INNER'
 set -euo pipefail
+source "$STEPS"
 exe=$1
 out=$2
 lang=$3
+step "starting the program"
 if [ -n "$lang" ]; then "$exe" --lang "$lang" & else "$exe" & fi
 pid=$!
+step "waiting for the main window"
 id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
 # Give the first paint time to finish.
 sleep 1
+step "checking that the program still runs"
 kill -0 "$pid"
+step "grabbing the main window"
 import -window "$id" "$out"
 # The About and Help buttons' centres (dialog units times 1.5 pixels); each box is the
 # one visible window besides the main one, and Enter presses its OK button.
@@ -50,9 +62,12 @@ grab_box() {
   sleep 0.5
 }
 if [ -n "$lang" ]; then
+  step "the About box"
   grab_box 457 "${out%.png}-about.png"
+  step "the Help box"
   grab_box 480 "${out%.png}-help.png"
 fi
+step "Esc on the main window"
 xdotool windowfocus --sync "$id" key Escape
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -65,8 +80,11 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 INNER
 )
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" inner "$exe" "$out" "$lang"
+step "the run in Xvfb"
+"$here/../../../scripts/virtual_display.sh" "-screen 0 1280x1024x24 -dpi 96" \
+  bash -c "$inner" "${0##*/} in Xvfb" "$exe" "$out" "$lang"
 
+step "measuring the screenshot"
 read -r width height colours deviation < <(
   convert "$out" -format '%w %h %k %[fx:standard_deviation]\n' info:)
 echo "screenshot: $out (${width}x${height}, $colours colours, deviation $deviation)"

@@ -20,6 +20,13 @@
 # the same GBK line in every language, and the captions and the grain results line are
 # read in that language.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# xdotool matches window names, and bash compares texts, in the locale's encoding: the
+# run must not depend on the caller's (C.UTF-8 is part of every Debian libc).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+export STEPS="$here/steps.sh"
+source "$STEPS"
 exe=$1
 measure=$2
 picture=$3
@@ -39,6 +46,7 @@ scale=3
 # (the first pixel from (100, 100), x outer, with every byte at most 59), a pixel at
 # least 3 scaled pixels inside a chalky core (all bytes at least 200), the chalk seed,
 # and where each lies on screen at the zoom the picture opens with.
+step "scaling the picture and finding the seeds"
 python3 - "$picture" "$work" "$scale" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
@@ -96,14 +104,17 @@ PY
 
 inner=$(cat <<'INNER'
 set -euo pipefail
+source "$STEPS"
 exe=$1
 work=$2
 out=$3
 mode=$4
 table_out=$5
 lang=$6
+step "starting the program"
 "$exe" --lang "$lang" &
 pid=$!
+step "waiting for the main window"
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/w/')"
@@ -145,15 +156,20 @@ answer_dialog() {
   xdotool key Return
   sleep 1
 }
-open_box 31 457             # About
-open_box 31 480             # Help
-press 31 367                # Open picture
+step "the About box"
+open_box 31 457
+step "the Help box"
+open_box 31 480
+step "Open picture"
+press 31 367
 answer_dialog "$work/rice.bmp"
 xdotool windowfocus --sync "$main"
-press 124 21                # Background setting: the pointer jumps to the seed
+step "Background setting"
+press 124 21                # the pointer jumps to the seed
 xdotool getmouselocation --shell > "$work/background-pointer"
 xdotool click 1; sleep 1    # the pick, where the program put the pointer
-press 371 21                # Chalk setting
+step "Chalk setting"
+press 371 21
 xdotool getmouselocation --shell > "$work/chalk-pointer"
 if [ "$mode" = lazy ]; then
   xdotool click 1; sleep 1  # the pick, where the program put the pointer
@@ -162,23 +178,30 @@ else
   read -r cx cy < "$work/chalk-target"
   xdotool mousemove "$((wx + ox + cx))" "$((wy + oy + cy))" click 1; sleep 1
 fi
-press 124 46                # Start statistics
+step "Start statistics"
+press 124 46
 sleep 1
+step "copying the grain results line"
 # The grain results line, (62, 41) to (501, 54) dialog units, through the clipboard.
 press 400 71
 xdotool key --clearmodifiers ctrl+a ctrl+c
 sleep 0.3
 xclip -o -selection clipboard > "$work/sample-line"
-press 31 343                # Grain table
+step "opening the grain table"
+press 31 343
 table_name='^颗粒表$'
 [ "$lang" = en ] && table_name='^Grains$'
+step "waiting for the grain table window"
 table=$(timeout 10 xdotool search --sync --onlyvisible --name "$table_name" | head -n 1)
 sleep 0.5
+step "choosing a row of the grain table"
 # The third row: under the header, rows about 21 pixels apart.
 xdotool mousemove --window "$table" 60 80 click 1
 sleep 0.5
+step "grabbing the window and the grain table"
 import -window "$main" "$out"
 import -window "$table" "$table_out"
+step "exporting the grain table"
 # Tab goes from the table to its export button; Space presses it.
 xdotool windowfocus --sync "$table" key Tab space
 answer_dialog "$work/exported"
@@ -187,8 +210,10 @@ other_window quiet
 xdotool windowfocus --sync "$dialog" key Return
 sleep 0.5
 xdotool windowfocus --sync "$main"
-press 31 412                # Save
+step "Save"
+press 31 412
 answer_dialog "$work/run"
+step "Esc on the main window"
 xdotool windowfocus --sync "$main" key Escape
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -198,10 +223,12 @@ if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" 
 INNER
 )
 # Wide enough for the grain table beside the window, which opens in the middle.
-xvfb-run -a -s "-screen 0 2560x1440x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" "$mode" \
-  "$table_out" "$lang"
+step "the run in Xvfb"
+"$here/../../../scripts/virtual_display.sh" "-screen 0 2560x1440x24 -dpi 96" \
+  bash -c "$inner" "${0##*/} in Xvfb" "$exe" "$work" "$out" "$mode" "$table_out" "$lang"
 
 echo "screenshots: $out $table_out"
+step "checking where the pointer went"
 # On X11 the pointer lands on the seed at the zoom in force: window origin + picture
 # origin + the screen pixel that takes the seed.
 read -r wx wy < "$work/window-origin"
@@ -214,6 +241,7 @@ if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
   exit 1
 fi
 echo "pointer after Chalk setting: $(tr '\n' ' ' < "$work/chalk-pointer")"
+step "checking the captions"
 # About, Help, then the open and save dialogs: the captions alone, nothing after them.
 mapfile -t captions < "$work/captions"
 echo "captions: ${captions[*]}"
@@ -232,6 +260,7 @@ if [ ! -f "$work/run.tvr" ]; then
   echo "the window saved no analysis file" >&2
   exit 1
 fi
+step "reading the saved analysis file"
 # The record: background word, chalk word, path, line (little-endian lengths).
 read -r background chalk line_hex < <(python3 - "$work/run.tvr" <<'PY'
 import struct, sys
@@ -248,6 +277,7 @@ if [ "$mode" = lazy ] && [ "$chalk" != "$(cat "$work/chalk-seed-colour")" ]; the
   echo "the chalk pick at the seed took $chalk, the picture has $(cat "$work/chalk-seed-colour") there" >&2
   exit 1
 fi
+step "measuring the picture with tessivar-measure"
 mkdir "$work/measured"
 cp "$work/rice.bmp" "$work/measured/rice.bmp"
 "$measure" --background "$background" --chalk "$chalk" --save-analysis \
@@ -264,6 +294,7 @@ PY
 gbk_text() {
   python3 -c 'import sys; print(bytes.fromhex(sys.argv[1].replace("-", "")).decode("gbk", "replace"))' "$1"
 }
+step "comparing the saved line with tessivar-measure's"
 window_line=$(gbk_text "$line_hex")
 echo "window: $window_line"
 if [ "$line_hex" != "$expected_hex" ]; then
@@ -283,6 +314,7 @@ if [ ! -f "$work/exported.csv" ]; then
   echo "the grain table exported nothing" >&2
   exit 1
 fi
+step "comparing the grain figures"
 # The figures of the line against the exported table, and both against
 # tessivar-measure's sample columns and --grains file.
 python3 - "$work/sample-line" "$work/exported.csv" "$work/measured/report.csv" \

@@ -50,27 +50,11 @@ TEST(ByteNames, EveryByteStringComesBackAsItWas) {
   EXPECT_FALSE(QtCanOpenByName(NameFromBytes("g\xB0\xA1.bmp")));
 }
 
-TEST(ByteNames, ControlCharactersAreShownEscaped) {
-  struct Case {
-    const char* name;
-    QString text;
-    std::string shown;
-  };
-  const Case cases[] = {
-      {"plain", QStringLiteral("样品 1.bmp"), "样品 1.bmp"},
-      {"a title change", NameFromBytes("a\x1b]0;owned\x07.bmp"), "a\\x1b]0;owned\\x07.bmp"},
-      {"clear screen", NameFromBytes("\x1b[2J\x1b[H"), "\\x1b[2J\\x1b[H"},
-      {"carriage return, line feed, tab", NameFromBytes("a\rb\nc\td"), "a\\x0db\\x0ac\\x09d"},
-      {"DEL", NameFromBytes("a\x7f"), "a\\x7f"},
-      {"C1 control sequence introducer", QString(QChar(0x9B)) + "31m", "\\u009b31m"},
-      {"right-to-left override", QStringLiteral("a\u202Eb"), "a\\u202eb"},
-      {"GBK bytes", NameFromBytes("g\xB0\xA1.bmp"), "g\\xb0\\xa1.bmp"},
-      {"a backslash stays", QStringLiteral("a\\b"), "a\\b"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(TerminalText(c.text), c.shown);
-  }
+// The terminal's escapes (core/escaped_text.h) see the bytes NameFromBytes kept.
+TEST(ByteNames, TerminalTextShowsKeptBytesAndControlsEscaped) {
+  EXPECT_EQ(TerminalText(NameFromBytes("g\xB0\xA1.bmp")), "g\\xb0\\xa1.bmp");
+  EXPECT_EQ(TerminalText(NameFromBytes("a\x1b]0;owned\x07.bmp")), "a\\x1b]0;owned\\x07.bmp");
+  EXPECT_EQ(TerminalText(QStringLiteral("样品 1.bmp")), "样品 1.bmp");
 }
 
 // Qt writes files by UTF-8 names only; an annotation of a GBK name still gets a name

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,20 +64,21 @@ PictureCanvas SixObjects() {
 // The sample fields of SixObjects at 254 dpi (10 pixels a mm): 3 grains, 1 chalky of 5 %;
 // rate 33.333 %, size 5 %, degree 1.667 %, area chalkiness 5 / 300.
 const std::string kSixObjectsFigures =
-    "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,1.000,1.000,254.000,1,1,1,2,100";
+    "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,1.000,1.000,254.000,1,1,1,2,100,0";
 
-// Its rows in the grain CSV, after the input's field.
+// Its rows in the grain CSV, after the input's field. No object is split (the two
+// touching grains make a rectangle with no waist), so every group is empty.
 const std::vector<std::string> kSixObjectsRows = {
-    ",1,grain,5,5,100,5,5.000,1,10.000,10.000,1.000,1.000\r\n",
-    ",2,grain,20,5,100,0,0.000,0,10.000,10.000,1.000,1.000\r\n",
-    ",3,grain,35,5,100,0,0.000,0,10.000,10.000,1.000,1.000\r\n",
-    ",4,edge,77,10,60,0,0.000,,20.000,3.000,2.000,0.300\r\n",
-    ",5,cluster,5,25,200,0,0.000,,20.000,10.000,2.000,1.000\r\n",
-    ",6,speck,40,30,4,0,0.000,,2.000,2.000,0.200,0.200\r\n",
+    ",1,grain,5,5,100,5,5.000,1,10.000,10.000,1.000,1.000,\r\n",
+    ",2,grain,20,5,100,0,0.000,0,10.000,10.000,1.000,1.000,\r\n",
+    ",3,grain,35,5,100,0,0.000,0,10.000,10.000,1.000,1.000,\r\n",
+    ",4,edge,77,10,60,0,0.000,,20.000,3.000,2.000,0.300,\r\n",
+    ",5,cluster,5,25,200,0,0.000,,20.000,10.000,2.000,1.000,\r\n",
+    ",6,speck,40,30,4,0,0.000,,2.000,2.000,0.200,0.200,\r\n",
 };
 
-// The 17 sample fields that end each data row of a CSV report. They hold no comma and
-// no quote, so they follow the row's 17th comma from the end.
+// The 18 sample fields that end each data row of a CSV report. They hold no comma and
+// no quote, so they follow the row's 18th comma from the end.
 std::vector<std::string> SampleFields(const std::string& csv) {
   std::vector<std::string> rows;
   std::size_t at = csv.find("\r\n") + 2;
@@ -84,7 +86,7 @@ std::vector<std::string> SampleFields(const std::string& csv) {
        at = end + 2, end = csv.find("\r\n", at)) {
     const std::string row = csv.substr(at, end - at);
     std::size_t comma = row.size();
-    for (int k = 0; k < 17; ++k) comma = row.rfind(',', comma - 1);
+    for (int k = 0; k < 18; ++k) comma = row.rfind(',', comma - 1);
     rows.push_back(row.substr(comma + 1));
   }
   return rows;
@@ -128,7 +130,7 @@ TEST_F(GrainToolTest, TheGrainFileHasOneRowPerObjectOfEveryInputInInputOrder) {
   EXPECT_EQ(run.err, "");
   std::string want =
       "input,object,status,x,y,area,chalk_area,chalk_share,chalky,length,width,length_mm,"
-      "width_mm\r\n";
+      "width_mm,group\r\n";
   // The second name holds a comma, so the CSV quotes it.
   std::string quoted = b.toStdString();
   quoted.insert(quoted.begin(), '"');
@@ -139,7 +141,7 @@ TEST_F(GrainToolTest, TheGrainFileHasOneRowPerObjectOfEveryInputInInputOrder) {
   EXPECT_EQ(ReadAll(grains), want);
   EXPECT_EQ(
       SampleFields(run.out),
-      (std::vector<std::string>{kSixObjectsFigures, std::string(16, ','), kSixObjectsFigures}));
+      (std::vector<std::string>{kSixObjectsFigures, std::string(17, ','), kSixObjectsFigures}));
   // Replaced whole: no temporary file is left beside it.
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
             (QStringList{"a.bmp", "grains.csv", QStringLiteral("样品,1.bmp")}));
@@ -161,15 +163,19 @@ TEST_F(GrainToolTest, OptionsMoveTheLinesBetweenSpecksGrainsAndClusters) {
   };
   // Without a resolution the mm fields and the dpi are empty.
   const Case cases[] = {
-      {{}, "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100"},
-      {{"--chalky-share", "6"}, "3,0,0.000,,0.000,1.667,10.000,10.000,1.000,,,,1,1,1,2,100"},
+      {{}, "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
+      // The chalky grain's share is 5 %: chalky from 4 % (not 400 %), not from 6 %.
+      {{"--chalky-share", "4"},
+       "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
+      {{"--chalky-share", "6"}, "3,0,0.000,,0.000,1.667,10.000,10.000,1.000,,,,1,1,1,2,100,0"},
       // The cluster of 200 is a grain under 2.5 x 100; the mean length is (3 x 10 + 20) / 4.
       {{"--cluster-factor", "2.5"},
-       "4,1,25.000,5.000,1.250,1.000,12.500,10.000,1.250,,,,1,1,0,0,100"},
+       "4,1,25.000,5.000,1.250,1.000,12.500,10.000,1.250,,,,1,1,0,0,100,0"},
       // The speck of 4 pixels is a grain over 0.01 x 100: 5 chalk pixels in 304.
-      {{"--speck-factor", "0.01"}, "4,1,25.000,5.000,1.250,1.645,8.000,8.000,1.000,,,,1,0,1,2,100"},
+      {{"--speck-factor", "0.01"},
+       "4,1,25.000,5.000,1.250,1.645,8.000,8.000,1.000,,,,1,0,1,2,100,0"},
       // Objects under 150 pixels are specks and set no reference: 200 is the reference.
-      {{"--min-grain-area", "150"}, "1,0,0.000,,0.000,0.000,20.000,10.000,2.000,,,,1,4,0,0,200"},
+      {{"--min-grain-area", "150"}, "1,0,0.000,,0.000,0.000,20.000,10.000,2.000,,,,1,4,0,0,200,0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
@@ -186,9 +192,43 @@ TEST_F(GrainToolTest, ThePicturesOwnResolutionGivesMillimetresAndDpiOverridesIt)
   EXPECT_EQ(
       SampleFields(own.out),
       std::vector<std::string>{
-          "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,0.847,0.847,300.000,1,1,1,2,100"});
+          "3,1,33.333,5.000,1.667,1.667,10.000,10.000,1.000,0.847,0.847,300.000,1,1,1,2,100,0"});
   const ToolRun given = RunTool({"--dpi", "254", scan});
   EXPECT_EQ(SampleFields(given.out), std::vector<std::string>{kSixObjectsFigures});
+}
+
+// Three 10 x 10 grains and two more joined by a bridge 2 pixels thick: split, they are
+// five grains, two of them from the split; with --no-split the pair is a cluster of two.
+TEST_F(GrainToolTest, TouchingGrainsAreSplitUnlessNoSplitIsGiven) {
+  PictureCanvas canvas = *PictureCanvas::Create(90, 40, 0);
+  for (const int left : {5, 20, 35}) Fill(canvas, left, 5, 10, 10, kGrey);
+  Fill(canvas, 50, 20, 10, 10, kGrey);
+  Fill(canvas, 60, 24, 2, 2, kGrey);
+  Fill(canvas, 62, 20, 10, 10, kGrey);
+  const QString a = Write(canvas, QStringLiteral("pair.bmp"));
+  const QString grains = dir_.filePath(QStringLiteral("grains.csv"));
+  const ToolRun split = RunTool({"--grains", grains, a});
+  ASSERT_EQ(split.exitCode, 0) << split.err;
+  // grains 5 ... edge, specks, clusters, their grains, the reference area, split grains.
+  const std::vector<std::string> fields = SampleFields(split.out);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_TRUE(fields[0].starts_with("5,0,")) << fields[0];
+  EXPECT_TRUE(fields[0].ends_with(",0,0,0,0,100,2")) << fields[0];
+  // The pair's parts carry group 1; the lone grains no group.
+  const std::string rows = ReadAll(grains);
+  EXPECT_NE(rows.find(",4,grain,50,20,"), std::string::npos) << rows;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 6);
+  EXPECT_EQ(rows.find(",group\r\n") + 8, rows.find('\n') + 1);
+  std::size_t grouped = 0;
+  for (std::size_t at = rows.find(",1\r\n"); at != std::string::npos;
+       at = rows.find(",1\r\n", at + 1)) {
+    ++grouped;
+  }
+  EXPECT_EQ(grouped, 2u);
+  const ToolRun whole = RunTool({"--no-split", a});
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  EXPECT_TRUE(SampleFields(whole.out)[0].starts_with("3,0,")) << SampleFields(whole.out)[0];
+  EXPECT_TRUE(SampleFields(whole.out)[0].ends_with(",0,0,1,2,100,0")) << SampleFields(whole.out)[0];
 }
 
 TEST_F(GrainToolTest, UsageErrorsOfTheGrainOptions) {
@@ -238,6 +278,13 @@ TEST_F(GrainToolTest, InputsComeFromAListFileOrStandardInputAfterTheCommandLine)
   const ToolRun fromStdin = RunTool({a, "--inputs-from", "-"}, (b + "\n" + a + "\n").toUtf8());
   EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
   EXPECT_EQ(inputsOf(fromStdin.out), want);
+  // As `find -print0` writes it: NUL-separated, so a name may hold a line feed (and the
+  // CSV quotes it).
+  const QString c = Write(SixObjects(), QStringLiteral("c\nd.bmp"));
+  const ToolRun nul = RunTool({"--inputs-from", "-"}, (c + QChar(0) + b + QChar(0)).toUtf8());
+  EXPECT_EQ(nul.exitCode, 0) << nul.err;
+  EXPECT_EQ(inputsOf(nul.out),
+            (std::vector<std::string>{'"' + c.toStdString() + '"', b.toStdString()}));
 }
 
 // The analysis file's path redraws other outlines than the picture's path, and the
@@ -314,7 +361,7 @@ TEST_F(GrainToolTest, TheSamplePhotographIsOneChalkyGrain) {
        at = end + 1, end = row.find_first_of(",\r", at)) {
     fields.push_back(row.substr(at, end - at));
   }
-  ASSERT_EQ(fields.size(), 23u);
+  ASSERT_EQ(fields.size(), 24u);
   // One grain, whole, on a clean card: nothing left out, and the reference is the grain.
   EXPECT_EQ(fields[6], "1");                               // grains
   EXPECT_EQ(fields[7], "1");                               // chalky

@@ -15,16 +15,17 @@
 #include "app/measure/measure_input.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/app/measure/tool_process.h"
+#include "tests/support/other_user.h"
 #include "tests/support/synthetic_rice.h"
 
 namespace tessivar::measure {
 namespace {
 
 // The six columns of the result line, and the 17 of the grain analysis after them.
-constexpr std::size_t kColumns = 6 + 17;
+constexpr std::size_t kColumns = 6 + 18;
 
 using namespace std::chrono_literals;
 using testing::ToolProcess;
@@ -214,6 +215,41 @@ TEST_F(HostileFilesTest, AnAnalysisFileLinkOfAnotherUserIsNotFollowed) {
   QFile victim(dir_.filePath(QStringLiteral("victim/own.tvr")));
   ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
   EXPECT_EQ(victim.readAll(), "mine");
+}
+
+// In a shared sticky folder (as /tmp) another user may plant links where --annotate
+// writes: neither annotation follows them, and the files they lead to stay as they were.
+TEST_F(HostileFilesTest, AnnotationLinksOfAnotherUserInASharedFolderAreNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may act as another user";
+  const InputResult good = Picture("a.bmp", 7);
+  ASSERT_EQ(::chmod(Path("").c_str(), 0711), 0);
+  ASSERT_EQ(::mkdir(Path("shared").c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+  const std::vector<std::string> planted = {"a.bmp.png", "a.bmp.grains.png"};
+  for (const std::string& name : planted) {
+    QFile victim(QString::fromStdString(Path("victim-" + name)));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("mine");
+  }
+  const int planting = tessivar::testing::RunInChild(kOtherUser, [&] {
+    for (const std::string& name : planted) {
+      if (::symlink(Path("victim-" + name).c_str(), Path("shared/" + name).c_str()) != 0) return 1;
+    }
+    return 0;
+  });
+  ASSERT_EQ(planting, 0);
+  const std::string reason = KeptCountsReason({"--annotate", Path("shared"), Path("a.bmp")}, good);
+  EXPECT_NE(reason.find("symbolic link owned by another user"), std::string::npos) << reason;
+  for (const std::string& name : planted) {
+    SCOPED_TRACE(name);
+    QFile victim(QString::fromStdString(Path("victim-" + name)));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "mine");
+    struct stat link {};
+    ASSERT_EQ(::lstat(Path("shared/" + name).c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(link.st_uid, kOtherUser);
+  }
 }
 
 }  // namespace

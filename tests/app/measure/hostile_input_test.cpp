@@ -14,7 +14,7 @@
 #include "app/measure/sample_text.h"
 #include "core/result_line.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/support/synthetic_rice.h"
 
@@ -28,7 +28,7 @@ TEST(HostileInputs, SpecialFilesAndSizeBombsFailTheirRowsAndTheRunEnds) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString record = dir.filePath("names-fifo.tvr");
   ASSERT_EQ(file::WriteAnalysisFile(QFile::encodeName(record).toStdString(),
-                                    {0, 0x00FFFFFF, platform::qt::PathToFileBytes(fifo), ""}),
+                                    {0, 0x00FFFFFF, interface_text::PathToFileBytes(fifo), ""}),
             file::WriteOutcome::kWritten);
   // 64 bytes declaring 16384 x 16384 RLE8 pixels: file and info header, two palette
   // entries, then the end-of-bitmap code.

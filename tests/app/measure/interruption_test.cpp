@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,10 @@ namespace tessivar::measure {
 namespace {
 
 // The six columns of the result line, and the 17 of the grain analysis after them.
-constexpr std::size_t kColumns = 6 + 17;
+constexpr std::size_t kColumns = 6 + 18;
 
 using namespace std::chrono_literals;
+using testing::kOutputPipeBytes;
 using testing::Rows;
 using testing::ToolProcess;
 
@@ -62,6 +64,9 @@ class InterruptionTest : public ::testing::Test {
     }
     return names;
   }
+
+  // The least a row of a picture named by Pictures() takes: its input and its picture.
+  std::size_t RowBytes() const { return 2 * (folder_.size() + std::string("/p000.bmp").size()); }
 
   // What a stopped run left: temporary files, and analysis files that do not read back.
   void ExpectCleanFolder() const {
@@ -108,11 +113,14 @@ TEST_F(InterruptionTest, ASignalDuringSavesLeavesNoTemporaryFile) {
     ToolProcess tool(arguments);
     ASSERT_TRUE(tool.WaitForOutput(pictures[static_cast<std::size_t>(c.afterRow)] + ",", 30s))
         << tool.Out() << tool.Err();
+    // A run that finished before the signal came would prove nothing. It cannot: the
+    // rows still to come take far more than the pipe holds, and nothing reads them
+    // until the signal is sent.
+    ASSERT_GT(RowBytes() * static_cast<std::size_t>(kPictures - c.afterRow - 1),
+              std::size_t{2} * kOutputPipeBytes);
     tool.Signal(c.signal);
     const int status = tool.Wait(30s);
     ASSERT_NE(status, -1);
-    // A run that finished before the signal came proves nothing; the pictures are many
-    // and small enough that it never does.
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), c.signal);
     ExpectWholeRows(tool.Out(), static_cast<std::size_t>(c.afterRow) + 1);
@@ -134,6 +142,9 @@ TEST_F(InterruptionTest, ASignalLeavesTheEarlierGrainFileAsItWas) {
   arguments.insert(arguments.end(), pictures.begin(), pictures.end());
   ToolProcess tool(arguments);
   ASSERT_TRUE(tool.WaitForOutput(pictures[20] + ",", 30s)) << tool.Out() << tool.Err();
+  // The rows still to come take far more than the pipe holds: the run cannot end first.
+  ASSERT_GT(RowBytes() * static_cast<std::size_t>(kPictures - 21),
+            std::size_t{2} * kOutputPipeBytes);
   tool.Signal(SIGTERM);
   const int status = tool.Wait(30s);
   ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
@@ -197,29 +208,38 @@ TEST_F(InterruptionTest, TheHeaderIsOutBeforeTheFirstPictureIsRead) {
   EXPECT_EQ(tool.Out(), kHeader);
 }
 
-// The real limit: an unprivileged user allowed four threads in all gets the main one,
-// the signal watcher and two workers of the six asked for.
+// The real limit: a user allowed four threads in all gets the main one, the signal
+// watcher and two workers of the six asked for. Root becomes a user that has no other
+// process; an ordinary user is limited alone in a user namespace of its own.
 TEST_F(InterruptionTest, ThreadsTheSystemRefusesAreDoneWithout) {
-  if (::geteuid() != 0) {
-    GTEST_SKIP() << "RLIMIT_NPROC binds only an unprivileged user, whom only root can become";
-  }
   constexpr uid_t kLimitedUser = 64979;
+  if (const std::string refused = tessivar::testing::WhyNoUserAlone(); !refused.empty()) {
+    GTEST_SKIP() << refused;
+  }
   const std::vector<std::string> pictures = Pictures(10);
-  ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+  std::string why;
+  const std::filesystem::path tool =
+      tessivar::testing::ReachableCopy(TESSIVAR_MEASURE_EXE, folder_, why);
+  ASSERT_FALSE(tool.empty()) << why;
   std::vector<std::string> arguments{"--jobs", "6"};
   arguments.insert(arguments.end(), pictures.begin(), pictures.end());
-  ToolProcess tool(arguments, {}, [] {
-    const rlimit four{4, 4};
-    return tessivar::testing::BecomeUser(kLimitedUser) && ::setrlimit(RLIMIT_NPROC, &four) == 0;
-  });
-  const int status = tool.Wait(60s);
-  ASSERT_TRUE(WIFEXITED(status)) << tool.Err();
-  EXPECT_EQ(WEXITSTATUS(status), 0) << tool.Err();
-  EXPECT_NE(tool.Err().find("of 6 threads could be started"), std::string::npos) << tool.Err();
+  ToolProcess limited(
+      arguments, {},
+      [] {
+        const rlimit four{4, 4};
+        return tessivar::testing::BecomeUserAlone(kLimitedUser) &&
+               ::setrlimit(RLIMIT_NPROC, &four) == 0;
+      },
+      tool);
+  const int status = limited.Wait(60s);
+  ASSERT_TRUE(WIFEXITED(status)) << limited.Err();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << limited.Err();
+  EXPECT_NE(limited.Err().find("of 6 threads could be started"), std::string::npos)
+      << limited.Err();
   const InputResult expected = MeasureInput(QString::fromStdString(pictures[0]), {});
   ASSERT_TRUE(expected.count);
-  const auto rows = Rows(tool.Out());
-  ASSERT_EQ(rows.size(), pictures.size() + 1) << tool.Out();
+  const auto rows = Rows(limited.Out());
+  ASSERT_EQ(rows.size(), pictures.size() + 1) << limited.Out();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     ASSERT_EQ(rows[i + 1].size(), kColumns);
     EXPECT_EQ(rows[i + 1][0], pictures[i]);

@@ -11,7 +11,7 @@
 
 #include "core/result_line.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/support/counted_picture.h"
 #include "tests/support/synthetic_rice.h"
@@ -89,7 +89,8 @@ TEST_F(MeasureInputTest, SavedAnalysisReadsBackAndRemeasures) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->backgroundWord, *picks.background);
   EXPECT_EQ(record->chalkWord, *picks.chalk);
-  EXPECT_EQ(record->picturePath, platform::qt::PathToFileBytes(QFileInfo(path).absoluteFilePath()));
+  EXPECT_EQ(record->picturePath,
+            interface_text::PathToFileBytes(QFileInfo(path).absoluteFilePath()));
   EXPECT_EQ(record->resultLine, measured.resultLine);
   EXPECT_EQ(record->resultLine, core::ResultLine(*measured.count));
 
@@ -128,7 +129,7 @@ TEST_F(MeasureInputTest, FailuresGiveTheReasonAndWriteNoAnalysisFile) {
   const QString black = dir_.filePath(QStringLiteral("black.bmp"));
   ASSERT_TRUE(testing::WriteBmp(*PictureCanvas::Create(40, 30, 0), black));
   const InputResult noGrain = MeasureInput(black, {.saveAnalysis = true});
-  EXPECT_EQ(noGrain.error, platform::qt::FromGbk(ui::texts::kMsgNoGrain));
+  EXPECT_EQ(noGrain.error, interface_text::FromGbk(ui::texts::kMsgNoGrain));
   EXPECT_FALSE(noGrain.count);
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("black.tvr"))));
 
@@ -139,12 +140,43 @@ TEST_F(MeasureInputTest, FailuresGiveTheReasonAndWriteNoAnalysisFile) {
 
   // An analysis file whose picture has gone names the picture.
   const QString gone = dir_.filePath(QStringLiteral("gone.bmp"));
-  const file::AnalysisRecord record{0, 0x00FFFFFFu, platform::qt::PathToFileBytes(gone), "x"};
+  const file::AnalysisRecord record{0, 0x00FFFFFFu, interface_text::PathToFileBytes(gone), "x"};
   const QString orphan = dir_.filePath(QStringLiteral("orphan.tvr"));
   ASSERT_EQ(file::WriteAnalysisFile(Native(orphan), record), file::WriteOutcome::kWritten);
   const InputResult noPicture = MeasureInput(orphan, {});
   EXPECT_TRUE(noPicture.error.contains(gone)) << noPicture.error.toStdString();
   EXPECT_EQ(noPicture.picture, gone);
+}
+
+// The outputs written after a failed count (the annotation, the report) keep its reason:
+// an output that was written is no success of the input.
+TEST_F(MeasureInputTest, AFailedCountKeepsItsReasonBesideTheOutputsWrittenAfterIt) {
+  const QString black = dir_.filePath(QStringLiteral("black.bmp"));
+  ASSERT_TRUE(testing::WriteBmp(*PictureCanvas::Create(40, 30, 0), black));
+  const QString out = dir_.filePath(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  struct Case {
+    const char* name;
+    MeasureOptions options;
+    QStringList written;
+  };
+  const Case cases[] = {
+      {"--annotate", {.annotateDir = out}, {"black.bmp.grains.png", "black.bmp.png"}},
+      {"--report", {.reportDir = out}, {"black.bmp.pdf"}},
+      {"all three",
+       {.saveAnalysis = true, .annotateDir = out, .reportDir = out},
+       {"black.bmp.grains.png", "black.bmp.pdf", "black.bmp.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString& name : QDir(out).entryList(QDir::Files)) QDir(out).remove(name);
+    const InputResult got = MeasureInput(black, c.options);
+    EXPECT_EQ(got.error, QStringLiteral("警告！背景颜色设置错误，请重新选择背景颜色！"))
+        << got.error.toStdString();
+    EXPECT_FALSE(got.count);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), c.written);
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("black.tvr"))));
 }
 
 // The measurement stands; only the analysis file is missing, and the reason says so.
@@ -171,13 +203,13 @@ TEST_F(MeasureInputTest, APictureAndItsAnalysisFileGiveTheCountsWorkedOutByHand)
   const InputResult measured = MeasureInput(path, {.picks = picks, .saveAnalysis = true});
   ASSERT_TRUE(measured.error.isEmpty()) << measured.error.toStdString();
   EXPECT_EQ(measured.count, (core::ChalkCount{96, 8}));
-  EXPECT_EQ(platform::qt::FromGbk(measured.resultLine), line);
+  EXPECT_EQ(interface_text::FromGbk(measured.resultLine), line);
 
   // Open file takes both words from the file and draws both outlines afresh.
   const InputResult remeasured = MeasureInput(dir_.filePath(QStringLiteral("counted.tvr")), {});
   ASSERT_TRUE(remeasured.error.isEmpty()) << remeasured.error.toStdString();
   EXPECT_EQ(remeasured.count, (core::ChalkCount{96, 8}));
-  EXPECT_EQ(platform::qt::FromGbk(remeasured.resultLine), line);
+  EXPECT_EQ(interface_text::FromGbk(remeasured.resultLine), line);
 }
 
 }  // namespace

@@ -8,15 +8,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/measure/measure_input.h"
 #include "app/measure/measure_sequence.h"
-#include "app/measure/sample_text.h"
-#include "core/result_line.h"
 #include "file/analysis_file.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/support/counted_picture.h"
 #include "tests/support/synthetic_rice.h"
@@ -77,8 +76,18 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   return rows;
 }
 
+// The chalk degree with three decimals, padded to `width`, as printf prints it: worked
+// out here, apart from the tool's own formatting.
+std::string DegreeText(const core::ChalkCount& count, int width) {
+  char text[32];
+  const double quotient =
+      static_cast<double>(count.chalkPixels) / static_cast<double>(count.grainPixels);
+  std::snprintf(text, sizeof text, "%*.3f", width, quotient * 100.0);
+  return text;
+}
+
 // The six columns of the result line, and the 17 of the sample's grain figures.
-constexpr std::size_t kColumns = 6 + 17;
+constexpr std::size_t kColumns = 6 + 18;
 
 class MeasureToolTest : public ::testing::Test {
  protected:
@@ -129,7 +138,7 @@ TEST_F(MeasureToolTest, FailedInputsKeepTheOtherRowsInOrder) {
     EXPECT_EQ(row[0], input.toStdString());
     EXPECT_EQ(row[2], std::to_string(count.grainPixels));
     EXPECT_EQ(row[3], std::to_string(count.chalkPixels));
-    EXPECT_EQ(row[4], core::FormatFixed3(core::ChalkDegree(count), 0));
+    EXPECT_EQ(row[4], DegreeText(count, 0));
     EXPECT_EQ(row[5], "");
   };
   expectRow(rows[1], good1, first);
@@ -159,7 +168,7 @@ TEST_F(MeasureToolTest, ManyInputsOnManyJobsComeOutInInputOrder) {
     const core::ChalkCount& c = counts[static_cast<std::size_t>(i)];
     decoded += inputs[i].toStdString() + "\t米粒共： " + std::to_string(c.grainPixels) +
                " 单位,垩白共： " + std::to_string(c.chalkPixels) + " 单位,垩白度为： " +
-               core::FormatFixed3(core::ChalkDegree(c), 5) + "%！\n";
+               DegreeText(c, 5) + "%！\n";
     decoded += inputs[i].toStdString() + "\t粒数： ";
   }
   std::string lines;
@@ -220,9 +229,12 @@ TEST_F(MeasureToolTest, SavedAnalysisOfARelativeNameStoresTheAbsolutePath) {
   EXPECT_EQ(record->backgroundWord, 0u);
   EXPECT_EQ(record->chalkWord, *picks.chalk);
   EXPECT_EQ(record->picturePath,
-            platform::qt::PathToFileBytes(
+            interface_text::PathToFileBytes(
                 QDir(dir_.path()).absoluteFilePath(QStringLiteral("第1批.bmp"))));
-  EXPECT_EQ(record->resultLine, core::ResultLine(count));
+  EXPECT_EQ(interface_text::FromGbk(record->resultLine).toStdString(),
+            "米粒共： " + std::to_string(count.grainPixels) + " 单位,垩白共： " +
+                std::to_string(count.chalkPixels) + " 单位,垩白度为： " + DegreeText(count, 5) +
+                "%！");
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
             (QStringList{QStringLiteral("第1批.bmp"), QStringLiteral("第1批.tvr")}));
 }
@@ -237,8 +249,7 @@ TEST_F(MeasureToolTest, TextAndMessagesFollowTheLanguageTheCsvDoesNot) {
   const QString missing = dir_.filePath(QStringLiteral("missing.bmp"));
   const QStringList inputs{"--background", "20,20,20", "--chalk", "200,200,200", good, missing};
   const std::string figures[] = {std::to_string(count.grainPixels),
-                                 std::to_string(count.chalkPixels),
-                                 core::FormatFixed3(core::ChalkDegree(count), 5)};
+                                 std::to_string(count.chalkPixels), DegreeText(count, 5)};
   // The result line, the start of the sample line, the reason of the missing picture.
   const std::string english[] = {
       "Grain: " + figures[0] + " units, chalk: " + figures[1] +
@@ -248,7 +259,8 @@ TEST_F(MeasureToolTest, TextAndMessagesFollowTheLanguageTheCsvDoesNot) {
       "Cannot load the picture \"" + missing.toStdString() + "\": the file does not exist."};
   const std::string chinese[] = {"米粒共： " + figures[0] + " 单位,垩白共： " + figures[1] +
                                      " 单位,垩白度为： " + figures[2] + "%！",
-                                 SampleTextLine(sample),
+                                 "粒数： " + std::to_string(sample.grains) + " 粒,垩白粒： " +
+                                     std::to_string(sample.chalkyGrains) + " 粒,",
                                  "不能读取图片“" + missing.toStdString() + "”：文件不存在。"};
   struct Case {
     const char* name;

@@ -27,8 +27,13 @@ TEST(MemoryBudget, ATakeWaitsUntilEnoughIsGivenBack) {
     budget.Take(50);
     taken = true;
   });
-  std::this_thread::sleep_for(100ms);
-  EXPECT_FALSE(taken);  // 60 + 50 > 100
+  // 60 + 50 > 100: the second Take waits, and is seen waiting before anything is given.
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (budget.Waiting() == 0 && !taken && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(budget.Waiting(), 1);
+  EXPECT_FALSE(taken);
   budget.Give(60);
   second.join();
   EXPECT_TRUE(taken);

@@ -1,13 +1,15 @@
 // The progress line appears only on a terminal and only for more than one input.
 #include "app/measure/progress_display.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace tessivar::measure {
 namespace {
@@ -39,12 +41,25 @@ class ProgressOnTerminal : public ::testing::Test {
     if (stream != nullptr) std::fclose(stream);
     if (controller_ >= 0) close(controller_);
   }
-  // What reached the terminal so far.
+  // What reached the terminal so far: everything before a mark written after it, read
+  // until the mark has come through (the terminal keeps the order of what is written).
   std::string Shown() {
+    static constexpr std::string_view kMark = "<end of the test's output>";
+    std::fputs(kMark.data(), stream);
     std::fflush(stream);
-    usleep(20000);
-    fcntl(controller_, F_SETFL, O_NONBLOCK);
-    return Drain(controller_);
+    std::string text;
+    while (!text.ends_with(kMark)) {
+      pollfd ready{controller_, POLLIN, 0};
+      if (poll(&ready, 1, 30000) <= 0) {
+        ADD_FAILURE() << "the terminal gave nothing more after: " << text;
+        return text;
+      }
+      char buffer[256];
+      const ssize_t n = read(controller_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text.substr(0, text.size() - std::min(text.size(), kMark.size()));
   }
 
   std::FILE* stream = nullptr;

@@ -9,7 +9,7 @@
 #include "app/measure/measure_sequence.h"
 #include "core/grains/grain_analysis.h"
 #include "core/result_line.h"
-#include "platform/qt/code_page.h"
+#include "interface_text/code_page.h"
 #include "tests/app/measure/picture_files.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/support/synthetic_rice.h"
@@ -50,7 +50,7 @@ class ReportOutputTest : public ::testing::Test {
     const Measurement measured = MeasurePicture(canvas, kPicks);
     EXPECT_TRUE(measured.count);
     counts.push_back(measured.count.value_or(core::ChalkCount{}));
-    return platform::qt::FromGbk(core::ResultLine(counts.back()));
+    return interface_text::FromGbk(core::ResultLine(counts.back()));
   }
 
   QString Text(const QString& name) { return Squeezed(PdfText(dir.filePath(name))); }
@@ -123,7 +123,7 @@ TEST_F(ReportOutputTest, AnInputWhoseCountFailedGetsAReportSayingSoWithTheReason
   EXPECT_EQ(Run({"--report", ".", "black.bmp"}), 1);
   const QString text = Text("black.bmp.pdf");
   EXPECT_TRUE(text.contains(QStringLiteral("未统计："))) << text.toStdString();
-  EXPECT_TRUE(text.contains(Squeezed(platform::qt::FromGbk(ui::texts::kMsgNoGrain))));
+  EXPECT_TRUE(text.contains(Squeezed(interface_text::FromGbk(ui::texts::kMsgNoGrain))));
   EXPECT_FALSE(text.contains(QStringLiteral("米粒共")));
   // Without picks: Open picture's white chalk colour, compared with 159.
   EXPECT_TRUE(text.contains(QStringLiteral("垩白颜色：R,G,B255,255,255（阈值159,159,159）")));
@@ -170,13 +170,18 @@ TEST_F(ReportOutputTest, AReportThatCannotBeWrittenIsSaidInTheLanguage) {
     const char* language;
     std::string message;
   };
+  // Found before any input is measured, as an unwritable grain file is.
   const Case cases[] = {
-      {"zh", "tessivar-measure: 不能写汇总报告“report”。\n"},
-      {"en", "tessivar-measure: Cannot write the summary report \"report\".\n"},
+      {"zh",
+       "tessivar-measure: --report-summary：不能写“report”\n请运行“tessivar-measure "
+       "--help”查看用法。\n"},
+      {"en",
+       "tessivar-measure: --report-summary: cannot write \"report\"\nTry 'tessivar-measure "
+       "--help'.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "report", "a.bmp"}), 1);
+    EXPECT_EQ(Run({"--lang", c.language, "--report-summary", "report", "a.bmp"}), 2);
     EXPECT_EQ(err.toStdString(), c.message);
   }
 }
@@ -190,6 +195,21 @@ TEST_F(ReportOutputTest, TheReportNamesTheAnalysisFileSavedOrRead) {
   const QString reread = Text("reread/a.tvr.pdf");
   EXPECT_TRUE(reread.contains(QStringLiteral("分析文件：a.tvr"))) << reread.toStdString();
   EXPECT_TRUE(reread.contains(Squeezed(line)));
+}
+
+// A name with an escape sequence and a line feed prints as text on one line, in the report
+// and in the summary's rows, as on the terminal.
+TEST_F(ReportOutputTest, ControlCharactersInNamesPrintEscaped) {
+  const QString name = QStringLiteral("a\x1b[2J\nb.bmp");
+  Picture(name, 8);
+  ASSERT_EQ(Run({"--report", "r", "--report-summary", "s.pdf", name}), 0) << err.toStdString();
+  for (const QString& pdf : {QStringLiteral("r/a\x1b[2J\nb.bmp.pdf"), QStringLiteral("s.pdf")}) {
+    SCOPED_TRACE(pdf.toStdString());
+    const QString text = PdfText(dir.filePath(pdf));
+    EXPECT_FALSE(text.contains(QChar(0x1b)));
+    EXPECT_TRUE(Squeezed(text).contains(QStringLiteral("a\\x1b[2J\\x0ab.bmp")))
+        << text.toStdString();
+  }
 }
 
 TEST_F(ReportOutputTest, PaperAndUsageErrors) {

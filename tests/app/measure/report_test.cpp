@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/result_line.h"
+#include "tests/support/distinct_figures.h"
 
 namespace tessivar::measure {
 namespace {
@@ -14,8 +15,8 @@ TEST(Report, CsvRowsCarryCountsOrTheReason) {
   measured.picture = QStringLiteral("/lab/批次,1.bmp");
   measured.count = core::ChalkCount{12345, 678};
   measured.resultLine = core::ResultLine(*measured.count);
-  // Without grain figures the 17 sample fields are empty: 17 commas after the error.
-  const std::string noFigures(17, ',');
+  // Without grain figures the 18 sample fields are empty: 18 commas after the error.
+  const std::string noFigures(18, ',');
   EXPECT_EQ(CsvRow(measured),
             "\"批次,1.bmp\",\"/lab/批次,1.bmp\",12345,678,5.492," + noFigures + "\r\n");
 
@@ -31,7 +32,7 @@ TEST(Report, CsvRowsCarryCountsOrTheReason) {
             "input,picture,grain_pixels,chalk_pixels,chalk_degree,error,grains,chalky_grains,"
             "chalky_grain_rate,chalk_size,chalkiness_degree,area_chalkiness,mean_length,"
             "mean_width,mean_length_width_ratio,mean_length_mm,mean_width_mm,dpi,edge_objects,"
-            "specks,clusters,cluster_grains,reference_area\r\n");
+            "specks,clusters,cluster_grains,reference_area,split_grains\r\n");
 }
 
 TEST(Report, TextLinesShowTheResultLineInUtf8) {
@@ -45,6 +46,11 @@ TEST(Report, TextLinesShowTheResultLineInUtf8) {
   failed.input = QStringLiteral("b.bmp");
   failed.error = QStringLiteral("警告！背景颜色设置错误，请重新选择背景颜色！");
   EXPECT_EQ(TextLine(failed), "b.bmp\t警告！背景颜色设置错误，请重新选择背景颜色！\n");
+  // Measured, but an output could not be written: the line, a tab, the reason.
+  measured.error = QStringLiteral("Cannot write the analysis file \"/lab/a.tvr\".");
+  EXPECT_EQ(TextLine(measured),
+            "a.bmp\t米粒共： 500 单位,垩白共： 500 单位,垩白度为： 100.000%！\t"
+            "Cannot write the analysis file \"/lab/a.tvr\".\n");
 }
 
 // The figures of 8 grains, 2 of them chalky, with the mm lengths of 300 dpi.
@@ -55,25 +61,7 @@ GrainReport ReportOf(const core::SampleFigures& figures) {
 }
 
 core::SampleFigures EightGrains() {
-  core::SampleFigures f;
-  f.grains = 8;
-  f.chalkyGrains = 2;
-  f.chalkyGrainRate = 25.0;
-  f.chalkSize = 12.3456;
-  f.chalkinessDegree = 3.0864;
-  f.areaChalkiness = 2.5;
-  f.meanLength = 80.0;
-  f.meanWidth = 30.0;
-  f.meanRatio = 8.0 / 3.0;
-  f.meanLengthMm = 6.7733333;
-  f.meanWidthMm = 2.54;
-  f.dotsPerInch = 300.0;
-  f.edgeObjects = 3;
-  f.specks = 14;
-  f.clusters = 1;
-  f.clusterGrains = 2;
-  f.referenceArea = 1900;
-  return f;
+  return tessivar::testing::DistinctSampleFigures();
 }
 
 TEST(Report, MeasuredRowsCarryTheSampleFiguresWithThreeDecimals) {
@@ -84,13 +72,13 @@ TEST(Report, MeasuredRowsCarryTheSampleFiguresWithThreeDecimals) {
   measured.grains = ReportOf(EightGrains());
   EXPECT_EQ(CsvRow(measured),
             "a.bmp,/lab/a.bmp,1000,50,5.000,,8,2,25.000,12.346,3.086,2.500,80.000,30.000,2.667,"
-            "6.773,2.540,300.000,3,14,1,2,1900\r\n");
+            "6.773,2.540,300.000,3,14,1,2,1900,4\r\n");
 
   // No grain: counts of zero, every ratio and mean empty.
   core::SampleFigures none;
   none.edgeObjects = 2;
   measured.grains = ReportOf(none);
-  EXPECT_EQ(CsvRow(measured), "a.bmp,/lab/a.bmp,1000,50,5.000,,0,0,,,,,,,,,,,2,0,0,0,0\r\n");
+  EXPECT_EQ(CsvRow(measured), "a.bmp,/lab/a.bmp,1000,50,5.000,,0,0,,,,,,,,,,,2,0,0,0,0,0\r\n");
 }
 
 TEST(Report, TextReportsAddALineOfGrainFiguresInChinese) {

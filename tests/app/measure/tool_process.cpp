@@ -11,13 +11,14 @@
 namespace tessivar::measure::testing {
 
 ToolProcess::ToolProcess(const std::vector<std::string>& arguments, const std::string& folder,
-                         const std::function<bool()>& inChild) {
+                         const std::function<bool()>& inChild, const std::string& program) {
   int out[2];
   int err[2];
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0 ||
+      ::fcntl(out[0], F_SETPIPE_SZ, kOutputPipeBytes) < 0) {
     throw std::runtime_error("no pipe for the tool");
   }
-  std::vector<std::string> argv{TESSIVAR_MEASURE_EXE};
+  std::vector<std::string> argv{program.empty() ? std::string(TESSIVAR_MEASURE_EXE) : program};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> pointers;
   for (std::string& argument : argv) pointers.push_back(argument.data());

@@ -12,13 +12,19 @@
 
 namespace tessivar::measure::testing {
 
+// The room of the tool's standard output, the least a pipe can have: a tool whose
+// output is not being read stops within this many bytes of it, so a run whose rows
+// take more cannot end before the test reads on.
+inline constexpr int kOutputPipeBytes = 4096;
+
 class ToolProcess {
  public:
   // Starts the tool with `arguments` in `folder` (empty: this one). `inChild` runs in
   // the child before the program starts (to drop privileges or set limits); a false
-  // answer ends the child with status 125.
+  // answer ends the child with status 125. `program` is the executable to run (empty:
+  // the tool as built).
   ToolProcess(const std::vector<std::string>& arguments, const std::string& folder = {},
-              const std::function<bool()>& inChild = {});
+              const std::function<bool()>& inChild = {}, const std::string& program = {});
   ~ToolProcess();
   ToolProcess(const ToolProcess&) = delete;
   ToolProcess& operator=(const ToolProcess&) = delete;

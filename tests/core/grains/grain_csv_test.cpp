@@ -27,5 +27,25 @@ TEST(GrainCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
   }
 }
 
+// The parts of a split object carry their group after the lengths; an object never split
+// leaves the field empty. The sample's count of grains from splits ends its columns.
+TEST(GrainCsv, TheGroupFollowsTheLengthsAndSplitGrainsTheSampleColumns) {
+  GrainObject whole;
+  whole.number = 1;
+  GrainObject part = whole;
+  part.number = 2;
+  part.group = 3;
+  const GrainObject objects[] = {whole, part};
+  const std::string rows = GrainCsvRows("a.bmp", objects);
+  EXPECT_EQ(rows,
+            "a.bmp,1,grain,0,0,0,0,0.000,0,0.000,0.000,,,\r\n"
+            "a.bmp,2,grain,0,0,0,0,0.000,0,0.000,0.000,,,3\r\n");
+  EXPECT_TRUE(GrainCsvHeader().ends_with(",length_mm,width_mm,group\r\n"));
+  EXPECT_TRUE(SampleCsvHeader().ends_with(",reference_area,split_grains"));
+  SampleFigures figures;
+  figures.splitGrains = 6;
+  EXPECT_TRUE(SampleCsvFields(figures).ends_with(",0,6"));
+}
+
 }  // namespace
 }  // namespace tessivar::core::grains

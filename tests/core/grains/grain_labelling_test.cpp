@@ -115,7 +115,9 @@ TEST(GrainLabellingTest, ObjectsKeepTheirFirstPixelBoxAreaAndChalk) {
   EXPECT_EQ(dot.chalkArea, 1);
 }
 
-TEST(GrainLabellingTest, LengthAndWidthAreTheExtentsAlongAndAcrossThePrincipalAxisPlusOne) {
+// The axis comes from the second moments, but length is the larger extent by definition:
+// where the spread across the axis is the longer one, the two swap.
+TEST(GrainLabellingTest, LengthAndWidthAreTheLargerAndSmallerExtentAlongAndAcrossTheAxis) {
   struct Case {
     const char* name;
     std::vector<std::string> picture;
@@ -133,6 +135,13 @@ TEST(GrainLabellingTest, LengthAndWidthAreTheExtentsAlongAndAcrossThePrincipalAx
        4 * std::sqrt(2.0) + 1,
        1},
       {"a single pixel", {"...", ".#.", "..."}, 1, 1},
+      // 32 pixels: a block of 3 x 8 crossed by a line of 11. The block's rows spread more
+      // (127.5 against 124 in x), so the axis is vertical and 8 long; across it, 11.
+      {"a sprawling cross",
+       {".............", ".....###.....", ".....###.....", ".....###.....", ".....###.....",
+        ".###########.", ".....###.....", ".....###.....", ".....###.....", "............."},
+       11,
+       8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,8 +175,9 @@ PictureCanvas RandomPicture(std::int32_t width, std::int32_t height, std::uint64
 
 void ExpectSameAsFloodFill(const PictureCanvas& canvas, const BackgroundSetting& background,
                            std::int32_t tolerance, const ChalkSetting& chalk) {
+  // The labelling alone: a split would part objects the flood fill keeps whole.
   const std::optional<GrainAnalysis> analysis =
-      AnalyzeGrains(ViewOf(canvas), background, tolerance, chalk);
+      AnalyzeGrains(ViewOf(canvas), background, tolerance, chalk, Unsplit());
   ASSERT_TRUE(analysis);
   const ReferenceLabelling reference = FloodFill(canvas, background, tolerance, chalk);
   ASSERT_EQ(analysis->objects.size(), reference.objects.size());

@@ -49,6 +49,12 @@ void MeasureShape(const std::vector<Pixel>& pixels, ReferenceObject& object) {
 
 }  // namespace
 
+GrainOptions Unsplit() {
+  GrainOptions options;
+  options.splitTouching = SplitTouching::kNo;
+  return options;
+}
+
 PixelView ViewOf(const PictureCanvas& canvas) {
   return {canvas.Pixels(), canvas.Width(), canvas.Height()};
 }

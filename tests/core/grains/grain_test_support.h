@@ -18,6 +18,9 @@ inline const ChalkSetting kChalk200 = SplitChalk(MakeColorWord(200, 200, 200));
 
 PixelView ViewOf(const PictureCanvas& canvas);
 
+// The default options but for the split: touching grains stay one object.
+GrainOptions Unsplit();
+
 GrainAnalysis Analyze(const PictureCanvas& canvas, const GrainOptions& options = {});
 GrainAnalysis Analyze(const std::vector<std::string>& rows, const GrainOptions& options = {});
 

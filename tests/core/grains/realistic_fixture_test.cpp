@@ -75,9 +75,16 @@ class Scan {
   PictureCanvas canvas_;
 };
 
-TEST(RealisticFixtureTest, OnlyTheWholeGrainsMakeTheSampleFigures) {
+// The two grains end to end at the bottom right, as drawn: the first one's pixels that
+// the second one left it, and the second one's.
+constexpr Ellipse kLeftOfPair{300, 265, 20, 8, 0};
+constexpr Ellipse kRightOfPair{338, 265, 20, 8, 0};
+
+// Twelve grains in rows (`grains` gets what was drawn of them, 1, 4, 6 and 11 chalky), grain
+// 3 with one chalk pixel, the pair end to end, a grain cut by the bottom edge, a scanner
+// strip and dust.
+Scan LabScan(std::vector<DrawnGrain>& grains) {
   Scan scan;
-  std::vector<DrawnGrain> grains;
   const std::set<int> chalky = {1, 4, 6, 11};
   for (int i = 0; i < 12; ++i) {
     const Ellipse e{50.0 + 75 * (i % 4), 50.0 + 70 * (i / 4), 20, 8, i * std::numbers::pi / 7};
@@ -85,10 +92,9 @@ TEST(RealisticFixtureTest, OnlyTheWholeGrainsMakeTheSampleFigures) {
   }
   // Grain 3 gets one chalk pixel at its centre: 1 in about 500 is under the 1 % line.
   scan.Fill(275, 50, 276, 51, MakeColorWord(240, 240, 240));
-  const std::int64_t lonelyChalk = 1;
   // Two grains end to end, one object; a grain cut by the bottom edge; a scanner strip.
-  scan.Grain({300, 265, 20, 8, 0}, 0);
-  scan.Grain({338, 265, 20, 8, 0}, 0);
+  scan.Grain(kLeftOfPair, 0);
+  scan.Grain(kRightOfPair, 0);
   scan.Grain({100, 296, 20, 8, 0}, 0);
   scan.Fill(kWidth - 22, 0, kWidth, kHeight, MakeColorWord(250, 250, 250));
   // Dust: single pixels and one fleck of 4 x 4.
@@ -96,8 +102,15 @@ TEST(RealisticFixtureTest, OnlyTheWholeGrainsMakeTheSampleFigures) {
                                       {20, 240}, {350, 30}, {160, 20},  {240, 230}, {330, 100}};
   for (const auto& [x, y] : dust) scan.Fill(x, y, x + 1, y + 1, MakeColorWord(120, 110, 100));
   scan.Fill(160, 90, 164, 94, MakeColorWord(150, 150, 150));
+  return scan;
+}
 
-  const GrainAnalysis analysis = Analyze(scan.Canvas());
+TEST(RealisticFixtureTest, OnlyTheWholeGrainsMakeTheSampleFigures) {
+  std::vector<DrawnGrain> grains;
+  const Scan scan = LabScan(grains);
+  const std::int64_t lonelyChalk = 1;
+  // Without the split the pair end to end is one object, left out as a cluster.
+  const GrainAnalysis analysis = Analyze(scan.Canvas(), Unsplit());
   const SampleFigures& f = analysis.sample;
   EXPECT_EQ(f.grains, 12);
   EXPECT_EQ(f.chalkyGrains, 4);
@@ -131,6 +144,45 @@ TEST(RealisticFixtureTest, OnlyTheWholeGrainsMakeTheSampleFigures) {
   const double lineDegree =
       100.0 * static_cast<double>(count.chalkPixels) / static_cast<double>(count.grainPixels);
   EXPECT_GT(lineDegree, 3 * *f.areaChalkiness);
+}
+
+// Pixels inside `e`, and inside `e` but outside `over` (drawn after it).
+std::int64_t PixelsOf(const Ellipse& e, const Ellipse* over = nullptr) {
+  std::int64_t n = 0;
+  for (std::int32_t y = 0; y < kHeight; ++y) {
+    for (std::int32_t x = 0; x < kWidth; ++x) {
+      n += e.Contains(x, y) && !(over && over->Contains(x, y));
+    }
+  }
+  return n;
+}
+
+TEST(RealisticFixtureTest, TheGrainsEndToEndCountOneByOne) {
+  std::vector<DrawnGrain> grains;
+  const Scan scan = LabScan(grains);
+  const GrainAnalysis analysis = Analyze(scan.Canvas());
+  const SampleFigures& f = analysis.sample;
+  EXPECT_EQ(f.grains, 14);
+  EXPECT_EQ(f.splitGrains, 2);
+  EXPECT_EQ(f.clusters, 0);
+  EXPECT_EQ(f.clusterGrains, 0);
+  EXPECT_EQ(f.edgeObjects, 2);
+  EXPECT_EQ(f.specks, 11);
+  EXPECT_EQ(f.chalkyGrains, 4);
+  ASSERT_EQ(analysis.splitGroups.size(), 1u);
+  const SplitGroup& pair = analysis.splitGroups[0];
+  ASSERT_EQ(pair.parts.size(), 2u);
+  const auto line = static_cast<std::int64_t>(pair.line.size());
+  const std::int64_t truths[] = {PixelsOf(kLeftOfPair, &kRightOfPair), PixelsOf(kRightOfPair)};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const GrainObject& part = analysis.objects[static_cast<std::size_t>(pair.parts[i] - 1)];
+    EXPECT_EQ(part.group, 1);
+    EXPECT_EQ(part.status, ObjectStatus::kGrain);
+    EXPECT_LE(std::abs(part.area - truths[i]), line) << "part " << i + 1;
+    EXPECT_NEAR(part.width, 17, 1.5);
+  }
+  // Every object but the pair's two halves is left as it was.
+  EXPECT_EQ(analysis.objects.size(), Analyze(scan.Canvas(), Unsplit()).objects.size() + 1);
 }
 
 }  // namespace

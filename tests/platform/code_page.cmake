@@ -1,4 +1,0 @@
-add_executable(tessivar_code_page_tests ${CMAKE_CURRENT_LIST_DIR}/code_page_test.cpp)
-target_link_libraries(tessivar_code_page_tests PRIVATE tessivar_code_page GTest::gtest_main)
-tessivar_warnings(tessivar_code_page_tests)
-gtest_discover_tests(tessivar_code_page_tests PROPERTIES TIMEOUT 60)
