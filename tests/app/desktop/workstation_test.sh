@@ -10,6 +10,13 @@
 #   workstation_test.sh <tessivar> <PNG to write>
 # Beside the PNG (the window at 1600 x 1000): NAME-panned.png and NAME-table.png.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# xdotool matches window names, and bash compares texts, in the locale's encoding: the
+# run must not depend on the caller's (C.UTF-8 is part of every Debian libc).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+export STEPS="$here/steps.sh" INPUT="$here/window_input.sh"
+source "$STEPS"
 exe=$1
 out=$2
 panned_out=${out%.png}-panned.png
@@ -75,38 +82,19 @@ PY
 
 inner=$(cat <<'INNER'
 set -euo pipefail
+source "$STEPS"
 exe=$1
 work=$2
 out=$3
 panned_out=$4
 table_out=$5
+step "starting the program"
 "$exe" --lang zh &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n 1)
 sleep 1
-press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
 table=
-# Waits for a visible window other than the main one and the grain table; its caption
-# goes to the file named, if any.
-other_window() {
-  dialog=
-  for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF -e "$main" -e "${table:-none}" | tail -n 1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || { echo "no dialog came up" >&2; exit 1; }
-  sleep 0.5
-  if [ -n "${1:-}" ]; then xdotool getwindowname "$dialog" > "$1"; fi
-}
-answer_dialog() {
-  other_window
-  xdotool windowfocus --sync "$dialog"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "$1"
-  xdotool key Return
-  sleep 1
-}
+source "$INPUT"
 # The grain line, (62, 41) to (501, 54) dialog units, through the clipboard.
 read_grain_line() {
   press 400 71
@@ -114,30 +102,35 @@ read_grain_line() {
   sleep 0.3
   xclip -o -selection clipboard > "$1"
 }
-press 31 367                # Open picture
+step "Open picture"
+press 31 367
 answer_dialog "$work/seeds.bmp"
 xdotool windowfocus --sync "$main"
+step "the lazy picks"
 press 124 21                # Background setting: the pointer goes beside the seed
-xdotool getmouselocation --shell > "$work/background-pointer"
 xdotool click 1; sleep 1    # the pick, where the program put the pointer
 press 371 21                # Chalk setting
-xdotool getmouselocation --shell > "$work/chalk-pointer"
 xdotool click 1; sleep 1
-press 124 46                # Start statistics
+step "Start statistics"
+press 124 46
 sleep 1
 read_grain_line "$work/counted-line"
+step "Esc after the count"
 # Esc after a count not saved asks; Esc on the question is its Cancel.
 xdotool windowfocus --sync "$main" key Escape
-other_window "$work/question"
+other_window
+xdotool getwindowname "$dialog" > "$work/question"
 xdotool windowfocus --sync "$dialog" key Escape
 sleep 1
 kill -0 "$pid" 2>/dev/null && echo alive > "$work/after-cancel"
 xdotool search --onlyvisible --name '^Tessivar$' > /dev/null && echo shown >> "$work/after-cancel"
 
+step "the window at 1600 x 1000"
 # Larger: the picture follows, fitted to the new room.
 xdotool windowsize --sync "$main" 1600 1000
 sleep 1.5
 import -window "$main" "$out"
+step "a drag at 1:1"
 # At 1:1 (three steps in from the fit: 1/2, 2/3, 1), then a drag with the left button,
 # no pick armed.
 xdotool windowfocus --sync "$main" key ctrl+equal ctrl+equal ctrl+equal
@@ -152,8 +145,10 @@ sleep 1
 import -window "$main" "$work/after-drag.ppm"
 cp "$work/after-drag.ppm" "$work/panned.ppm"
 
-press 31 412                # Save
+step "Save"
+press 31 412
 answer_dialog "$work/run"
+step "the saved file opened again"
 # Back to the first size, where the grain table has room beside the window.
 xdotool windowsize --sync "$main" 755 518
 sleep 1
@@ -169,22 +164,20 @@ press 31 343                # Grain table
 table=$(timeout 10 xdotool search --sync --onlyvisible --name '^颗粒表$' | head -n 1)
 sleep 1
 import -window "$table" "$table_out"
+step "Esc after the file was opened"
 # A file just opened holds nothing to save: Esc ends the program at once.
-xdotool windowfocus --sync "$main" key Escape
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" >&2; exit 1; fi
+esc_ends_program
 INNER
 )
 cp "$work/seeds.bmp" "$work/other.bmp"
 # Wide enough for the grain table beside the window, which opens in the middle.
-xvfb-run -a -s "-screen 0 3000x1440x24 -dpi 96" bash -c "$inner" inner "$exe" "$work" "$out" \
-  "$panned_out" "$table_out"
+step "the run in Xvfb"
+"$here/../../../scripts/virtual_display.sh" "-screen 0 3000x1440x24 -dpi 96" \
+  bash -c "$inner" "${0##*/} in Xvfb" "$exe" "$work" "$out" "$panned_out" "$table_out"
 convert "$work/panned.ppm" "$panned_out"
 echo "screenshots: $out $panned_out $table_out"
 
+step "checking what the run saw"
 # The question came, and Cancel kept the window.
 [ -s "$work/question" ] || { echo "Esc after the count asked nothing" >&2; exit 1; }
 if [ "$(tr '\n' ' ' < "$work/after-cancel" 2>/dev/null)" != "alive shown " ]; then
