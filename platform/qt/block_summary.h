@@ -41,12 +41,6 @@ class BlockSummary {
   // colour, into `columns` (one entry a column of blocks): where none does, a view of
   // those rows can take its pixels as they are without a closer look.
   void MarksInRows(int top, int bottom, std::vector<std::uint8_t>& columns) const;
-  int BlockColumns() const { return columns_; }
-
-  // Bytes the summary holds, for the memory figures.
-  std::size_t Bytes() const {
-    return blocks_.capacity() + dirty_.capacity() * sizeof(std::uint64_t);
-  }
 
  private:
   std::uint8_t LookAt(const core::PictureCanvas& canvas, int blockX, int blockY) const;

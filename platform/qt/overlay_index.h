@@ -16,15 +16,10 @@ class OverlayIndex {
   // width x height picture. Throws std::bad_alloc when the memory cannot be had.
   void Build(const GrainResults& results, int width, int height);
   void Clear();
-  bool Empty() const { return results_ == nullptr; }
 
   // The objects whose box meets the picture rectangle `part` (half-open), each once, in
   // no particular order.
   std::vector<std::uint32_t> ObjectsIn(const core::ObjectBox& part) const;
-
-  std::size_t Bytes() const {
-    return (starts_.capacity() + objects_.capacity()) * sizeof(std::uint32_t);
-  }
 
  private:
   struct Cells {

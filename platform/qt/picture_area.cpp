@@ -206,10 +206,4 @@ void PictureArea::SetHighlight(std::int32_t number) {
   highlight_ = number;
   if (results_ != nullptr && highlight_ != 0) update(HighlightBounds(HighlightView()));
 }
-
-std::size_t PictureArea::KeptBytes() const {
-  return summary_.Bytes() + static_cast<std::size_t>(kept_.sizeInBytes()) + index_.Bytes() +
-         badges_.capacity() * sizeof(Badge);
-}
-
 }  // namespace tessivar::platform::qt

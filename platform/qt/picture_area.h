@@ -70,12 +70,6 @@ class PictureArea : public QWidget {
   // The object drawn highlighted, by number; 0 for none.
   void SetHighlight(std::int32_t number);
   std::int32_t Highlight() const { return highlight_; }
-  // The badges drawn for the part of the picture last drawn.
-  const std::vector<Badge>& Badges() const { return badges_; }
-
-  // Bytes the area keeps beside the canvas: the block summary, the kept image, the
-  // overlay's index and badges.
-  std::size_t KeptBytes() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -23,7 +23,6 @@ class PictureDrag {
   bool Move(QPoint at, Qt::MouseButtons buttons);
   // A release of `button`; false when it ended no drag.
   bool Release(Qt::MouseButton button);
-  bool Dragging() const { return moved_; }
 
  private:
   void End();

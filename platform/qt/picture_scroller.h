@@ -29,8 +29,6 @@ class PictureScroller : public QAbstractScrollArea {
   double Zoom() const;
   // The zoom at which the whole picture fits the room.
   double FitZoom() const;
-  // Whether the view follows the room at the fitting zoom.
-  bool Fitted() const { return fitted_; }
   // Zooms so that the picture point under `anchor` (viewport coordinates) stays where
   // it is, as far as the picture can lie there. Without one, about the viewport's
   // centre, with a picture smaller than the room at its top left.
