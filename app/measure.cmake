@@ -4,6 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui)
 set(_measure ${CMAKE_CURRENT_LIST_DIR}/measure)
 add_library(tessivar_measure STATIC
   ${_measure}/annotation.cpp
+  ${_measure}/application_kind.cpp
   ${_measure}/batch_run.cpp
   ${_measure}/byte_names.cpp
   ${_measure}/command_line.cpp

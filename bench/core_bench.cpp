@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "bench/allocation_meter.h"
 #include "bench/ratio_reporter.h"
+#include "core/band_pool.h"
 #include "core/chalk_count.h"
 #include "core/grains/grain_analysis.h"
 #include "core/outline_pass.h"
+#include "tests/support/helper_threads.h"
 #include "tests/support/synthetic_rice.h"
 #include "tests/support/touching_rice.h"
 
@@ -83,6 +86,24 @@ void CountChalk(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(core::CountChalk(analysis, canvas));
 }
 
+// Every other core lent to the picture, as the batch tool's idle workers lend themselves
+// when fewer pictures are in flight than workers.
+struct IdleCores {
+  IdleCores()
+      : helpers(pool, std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1)) {
+    helpers.WaitUntilIdle();
+  }
+  core::BandPool pool;
+  testing::HelperThreads helpers;
+};
+
+void CountChalkBanded(benchmark::State& state) {
+  const PictureCanvas& canvas = Picture(state.range(0));
+  const AnalysisState analysis = PictureOpenState();
+  IdleCores cores;
+  for (auto _ : state) benchmark::DoNotOptimize(core::CountChalk(analysis, canvas, &cores.pool));
+}
+
 // Extra heap bytes of one pass from empty lists, against the budget of one bit per
 // pixel plus the marks themselves.
 template <class Pass>
@@ -100,28 +121,29 @@ void ReportPassMemory(benchmark::State& state, const PictureCanvas& original, Pa
 }
 
 template <class Pass>
-void OutlinePass(benchmark::State& state, Pass pass) {
+void OutlinePass(benchmark::State& state, Pass pass, core::BandRunner* bands = nullptr) {
   const PictureCanvas& original = Picture(state.range(0));
-  ReportPassMemory(state, original, pass);
+  ReportPassMemory(state, original,
+                   [&](AnalysisState& a, PictureCanvas& c) { return pass(a, c, bands); });
   PictureCanvas canvas = original;
   AnalysisState analysis = PictureOpenState();
-  pass(analysis, canvas);  // so every timed run restores the marks of the one before
-  for (auto _ : state) benchmark::DoNotOptimize(pass(analysis, canvas));
+  pass(analysis, canvas, bands);  // so every timed run restores the marks of the one before
+  for (auto _ : state) benchmark::DoNotOptimize(pass(analysis, canvas, bands));
 }
 
-std::size_t GrainPass(AnalysisState& analysis, PictureCanvas& canvas) {
-  (void)core::DrawGrainOutline(analysis, canvas);
+std::size_t GrainPass(AnalysisState& analysis, PictureCanvas& canvas, core::BandRunner* bands) {
+  (void)core::DrawGrainOutline(analysis, canvas, bands);
   return analysis.grainMarks.Size();
 }
 
-std::size_t ChalkPass(AnalysisState& analysis, PictureCanvas& canvas) {
-  (void)core::DrawChalkOutline(analysis, canvas);
+std::size_t ChalkPass(AnalysisState& analysis, PictureCanvas& canvas, core::BandRunner* bands) {
+  (void)core::DrawChalkOutline(analysis, canvas, bands);
   return analysis.chalkMarks.Size();
 }
 
 // The literal scan, which the window uses only when a mark colour falls outside its own
 // class; shown for comparison.
-std::size_t LiteralGrainPass(AnalysisState& analysis, PictureCanvas& canvas) {
+std::size_t LiteralGrainPass(AnalysisState& analysis, PictureCanvas& canvas, core::BandRunner*) {
   if (!analysis.grainMarks.Empty()) RestoreMarks(analysis.grainMarks, canvas);
   (void)core::SequentialOutline(canvas, analysis.grainMarks,
                                 core::GrainClass{analysis.background, analysis.tolerance},
@@ -138,6 +160,14 @@ void ChalkOutline(benchmark::State& state) {
 }
 void LiteralGrainOutline(benchmark::State& state) {
   OutlinePass(state, LiteralGrainPass);
+}
+void GrainOutlineBanded(benchmark::State& state) {
+  IdleCores cores;
+  OutlinePass(state, GrainPass, &cores.pool);
+}
+void ChalkOutlineBanded(benchmark::State& state) {
+  IdleCores cores;
+  OutlinePass(state, ChalkPass, &cores.pool);
 }
 
 core::PixelView ViewOf(const PictureCanvas& canvas) {
@@ -296,8 +326,11 @@ void GrainAnalysisFresh(benchmark::State& state) {
 
 BENCHMARK(Baseline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(CountChalk)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountChalkBanded)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrainOutlineBanded)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChalkOutline)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChalkOutlineBanded)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(LiteralGrainOutline)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainAnalysis)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrainFigures)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
@@ -329,9 +362,10 @@ void PrintRatios(const RatioReporter& reporter) {
   std::printf("%-22s %10s %10s %10s %16s\n", "operation", "1 MP", "12 MP", "48 MP",
               "per-pixel 48/1");
   for (const char* family :
-       {"CountChalk", "GrainOutline", "ChalkOutline", "LiteralGrainOutline", "GrainAnalysis",
-        "GrainFigures", "GrainAnalysisFresh", "GrainAnalysisSpecks", "GrainAnalysisSplit",
-        "TouchingWhole", "TouchingSplit", "TouchingFiguresWhole", "TouchingFiguresSplit"}) {
+       {"CountChalk", "CountChalkBanded", "GrainOutline", "GrainOutlineBanded", "ChalkOutline",
+        "ChalkOutlineBanded", "LiteralGrainOutline", "GrainAnalysis", "GrainFigures",
+        "GrainAnalysisFresh", "GrainAnalysisSpecks", "GrainAnalysisSplit", "TouchingWhole",
+        "TouchingSplit", "TouchingFiguresWhole", "TouchingFiguresSplit"}) {
     std::printf("%-22s", family);
     for (const Size& size : kSizes) {
       const double base = time(RunName("Baseline", size.megapixels));
@@ -380,11 +414,12 @@ void PrintRatios(const RatioReporter& reporter) {
     }
   }
   std::printf("\nPeak extra memory of a pass / (one bit per pixel + its marks):\n");
-  for (const char* family : {"GrainOutline", "ChalkOutline"}) {
+  for (const char* family :
+       {"GrainOutline", "ChalkOutline", "GrainOutlineBanded", "ChalkOutlineBanded"}) {
     for (const Size& size : kSizes) {
       const std::string name = RunName(family, size.megapixels);
       const double ratio = reporter.Counter(name, "memory_vs_budget");
-      if (ratio > 0) std::printf("  %-18s %6.2f\n", name.c_str(), ratio);
+      if (ratio > 0) std::printf("  %-24s %6.2f\n", name.c_str(), ratio);
     }
   }
 }

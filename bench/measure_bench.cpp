@@ -1,7 +1,10 @@
 // tessivar-measure on 32 synthetic 12-megapixel BMPs, run as the lab runs it: a child
 // process per batch. Times --jobs 1 and --jobs = cores in the same run and prints the
 // speed-up, and the peak resident memory per picture in flight as a multiple of one
-// picture's 32-bit buffer (the resident size of `--version` subtracted).
+// picture's 32-bit buffer (the resident size of `--version` subtracted). Then one A4
+// scan at 300 dpi (8.7 MP) and at 600 dpi (35 MP) measured alone, every other core idle,
+// each against a process that only reads its file once, and the tool's start on a
+// 16 x 16 picture and for --version.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -47,9 +50,18 @@ std::vector<int> JobCounts() {
   return counts;
 }
 
+// A4 at 300 and at 600 dpi.
+struct Scan {
+  int megapixels;
+  int width, height;
+};
+constexpr Scan kScans[] = {{8, 2480, 3508}, {35, 4960, 7016}};
+
 struct Folder {
   std::filesystem::path path;
   std::vector<std::string> pictures;
+  std::vector<std::string> scans;  // as kScans
+  std::string tiny;
   ~Folder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
@@ -80,7 +92,13 @@ void WritePictures(const Folder& folder) {
       }
     }
   }
-  _exit(0);
+  for (std::size_t i = 0; i < std::size(kScans); ++i) {
+    const QImage image = ToImage(testing::MakeSyntheticRice(
+        {.width = kScans[i].width, .height = kScans[i].height, .seed = 2026}));
+    if (!image.save(QString::fromStdString(folder.scans[i]), "BMP")) _exit(1);
+  }
+  const QImage tiny = ToImage(testing::MakeSyntheticRice({.width = 16, .height = 16, .seed = 1}));
+  _exit(tiny.save(QString::fromStdString(folder.tiny), "BMP") ? 0 : 1);
 }
 
 // The pictures are drawn in a child process: the tool's peak resident size, as the
@@ -94,6 +112,11 @@ const Folder& Pictures() {
     for (int i = 0; i < kPictures; ++i) {
       made.pictures.push_back((made.path / ("rice-" + std::to_string(i) + ".bmp")).string());
     }
+    for (const Scan& scan : kScans) {
+      made.scans.push_back(
+          (made.path / ("scan-" + std::to_string(scan.megapixels) + ".bmp")).string());
+    }
+    made.tiny = (made.path / "tiny.bmp").string();
     const pid_t child = fork();
     if (child == 0) WritePictures(made);
     int status = -1;
@@ -110,10 +133,9 @@ struct ChildRun {
   int status = -1;
 };
 
-// Runs the tool with `arguments`, standard output to /dev/null.
-ChildRun RunTool(const std::vector<std::string>& arguments) {
+// Runs `exe` with `arguments`, standard output to /dev/null.
+ChildRun RunChild(std::string exe, const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
-  std::string exe = TESSIVAR_MEASURE_EXE;
   argv.push_back(exe.data());
   std::vector<std::string> copies = arguments;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -131,6 +153,10 @@ ChildRun RunTool(const std::vector<std::string>& arguments) {
   run.peakResidentBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes
   posix_spawn_file_actions_destroy(&actions);
   return run;
+}
+
+ChildRun RunTool(const std::vector<std::string>& arguments) {
+  return RunChild(TESSIVAR_MEASURE_EXE, arguments);
 }
 
 double IdleResidentBytes() {
@@ -189,6 +215,65 @@ void WriteBandwidth(benchmark::State& state) {
     workers.clear();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
+// Runs a whole process per iteration; the time is the process's, start to end.
+void TimeChild(benchmark::State& state, const std::string& exe,
+               const std::vector<std::string>& arguments) {
+  for (auto _ : state) {
+    const ChildRun run = RunChild(exe, arguments);
+    if (run.status != 0) {
+      state.SkipWithError((exe + " failed").c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+  }
+}
+
+const std::string& ScanFile(const benchmark::State& state) {
+  return Pictures().scans[state.range(0) == 35 ? 1 : 0];
+}
+
+// The baseline: a process that reads the scan once into its own memory.
+void ReadScanOnce(benchmark::State& state) {
+  TimeChild(state, TESSIVAR_READ_ONCE_EXE, {ScanFile(state)});
+}
+
+// The scan measured alone with its sample and grain figures, every other core idle.
+void MeasureOneScan(benchmark::State& state) {
+  const std::string grains = (Pictures().path / "scan-grains.csv").string();
+  TimeChild(state, TESSIVAR_MEASURE_EXE, {"--grains", grains, ScanFile(state)});
+}
+
+void StartOnTinyPicture(benchmark::State& state) {
+  TimeChild(state, TESSIVAR_MEASURE_EXE, {Pictures().tiny});
+}
+
+void StartForVersion(benchmark::State& state) {
+  TimeChild(state, TESSIVAR_MEASURE_EXE, {"--version"});
+}
+
+std::string ScanRunName(const char* family, int megapixels) {
+  return std::string(family) + "/" + std::to_string(megapixels) + "/iterations:10/manual_time";
+}
+
+void PrintScans(const RatioReporter& reporter) {
+  const auto& times = reporter.Times();
+  std::printf(
+      "\nOne scan alone, whole processes: the tool with --grains against a process that\n"
+      "reads the file once (2 MiB pages):\n");
+  std::printf("%8s %12s %12s %8s\n", "scan", "tool ms", "read ms", "ratio");
+  for (const Scan& scan : kScans) {
+    const std::string tool = ScanRunName("MeasureOneScan", scan.megapixels);
+    const std::string read = ScanRunName("ReadScanOnce", scan.megapixels);
+    if (!times.contains(tool) || !times.contains(read)) continue;
+    std::printf("%5d MP %12.1f %12.1f %8.2f\n", scan.megapixels, times.at(tool) * 1e3,
+                times.at(read) * 1e3, times.at(tool) / times.at(read));
+  }
+  for (const char* family : {"StartOnTinyPicture", "StartForVersion"}) {
+    const std::string name = std::string(family) + "/iterations:20/manual_time";
+    if (times.contains(name)) std::printf("%-20s %8.1f ms\n", family, times.at(name) * 1e3);
   }
 }
 
@@ -252,6 +337,27 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
   }
+  for (const auto& scan : tessivar::bench::kScans) {
+    using Function = void (*)(benchmark::State&);
+    for (const auto& [name, function] :
+         {std::pair<const char*, Function>{"ReadScanOnce", tessivar::bench::ReadScanOnce},
+          std::pair<const char*, Function>{"MeasureOneScan", tessivar::bench::MeasureOneScan}}) {
+      benchmark::RegisterBenchmark(name, function)
+          ->Arg(scan.megapixels)
+          ->Iterations(10)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  using Function = void (*)(benchmark::State&);
+  for (const auto& [name, function] :
+       {std::pair<const char*, Function>{"StartOnTinyPicture", tessivar::bench::StartOnTinyPicture},
+        std::pair<const char*, Function>{"StartForVersion", tessivar::bench::StartForVersion}}) {
+    benchmark::RegisterBenchmark(name, function)
+        ->Iterations(20)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
   for (const int jobs : tessivar::bench::JobCounts()) {
     benchmark::RegisterBenchmark("WriteBandwidth", tessivar::bench::WriteBandwidth)
         ->Arg(jobs)
@@ -262,6 +368,7 @@ int main(int argc, char** argv) {
   tessivar::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   tessivar::bench::PrintSummary(reporter);
+  tessivar::bench::PrintScans(reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/analysis_state.h"
+#include "core/band_runner.h"
 
 namespace tessivar::core {
 
@@ -16,7 +17,9 @@ struct ChalkCount {
 };
 
 // Counts, independently, the grain pixels and the chalk pixels of the interior as the
-// canvas holds it now. Nothing when no grain pixel was found.
-std::optional<ChalkCount> CountChalk(const AnalysisState& state, const PictureCanvas& canvas);
+// canvas holds it now, in bands of rows on `bands` when given. Nothing when no grain
+// pixel was found.
+std::optional<ChalkCount> CountChalk(const AnalysisState& state, const PictureCanvas& canvas,
+                                     BandRunner* bands = nullptr);
 
 }  // namespace tessivar::core

@@ -88,30 +88,68 @@ MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int
   return outcome;
 }
 
-MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
-                      ColorWord color) {
+MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y) {
   // An index would have to learn the pixel; dropping it is simpler, and Mark rebuilds
   // it from the nodes if it is ever needed again.
   if (!list.index_.empty()) list.ReleaseIndex();
-  const bool recorded = list.TryAppend({x, y, canvas.Get(x, y)});
-  canvas.Set(x, y, color);
-  return recorded ? MarkOutcome::kMarked : MarkOutcome::kAllocationFailed;
+  return list.TryAppend({x, y, 0}) ? MarkOutcome::kMarked : MarkOutcome::kAllocationFailed;
 }
 
-void RestoreMarks(MarkList& list, PictureCanvas& canvas) {
-  // Marks lie column by column, rows apart, so fetch a few nodes ahead.
-  constexpr std::ptrdiff_t kAhead = 8;
-  const auto& nodes = list.Nodes();
-  auto ahead = nodes.begin() + std::min<std::ptrdiff_t>(kAhead, std::ssize(nodes));
-  for (const MarkNode& node : nodes) {
-    if (ahead != nodes.end()) {
-      if (canvas.Contains(ahead->x, ahead->y)) {
-        __builtin_prefetch(canvas.Pixels().data() + canvas.Index(ahead->x, ahead->y), 1);
-      }
-      ++ahead;
-    }
-    canvas.Set(node.x, node.y, node.saved);
+bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes) {
+  const std::size_t limit = list.capacityLimit_;
+  if (nodes.size() > limit || list.nodes_.size() > limit - nodes.size()) return false;
+  if (!list.index_.empty()) list.ReleaseIndex();
+  try {
+    // Inserting at the end leaves the list as it was where memory runs out.
+    list.nodes_.insert(list.nodes_.end(), nodes.begin(), nodes.end());
+  } catch (const std::bad_alloc&) {
+    return false;
   }
+  return true;
+}
+
+namespace {
+
+// Nodes a band takes at least: each one is a read and a write far from the last.
+constexpr std::int32_t kMinBandNodes = 1 << 14;
+// Marks lie column by column, rows apart, so fetch a few nodes ahead.
+constexpr std::size_t kAhead = 8;
+
+// Calls `visit(node, pixel)` for every node on its canvas pixel, in bands on `bands`,
+// fetching the pixels of later nodes ahead.
+template <class Visit>
+void VisitNodes(std::deque<MarkNode>& nodes, PictureCanvas& canvas, BandRunner* bands,
+                Visit visit) {
+  ColorWord* pixels = canvas.Pixels().data();
+  const auto count = static_cast<std::int32_t>(nodes.size());
+  ForEachBand(bands, count, kMinBandNodes, [&](RowRange range) {
+    const auto begin = static_cast<std::size_t>(range.begin);
+    const auto end = static_cast<std::size_t>(range.end);
+    for (std::size_t k = begin; k < end; ++k) {
+      if (k + kAhead < end) {
+        const MarkNode& ahead = nodes[k + kAhead];
+        if (canvas.Contains(ahead.x, ahead.y)) {
+          __builtin_prefetch(pixels + canvas.Index(ahead.x, ahead.y), 1);
+        }
+      }
+      MarkNode& node = nodes[k];
+      if (canvas.Contains(node.x, node.y)) visit(node, pixels[canvas.Index(node.x, node.y)]);
+    }
+  });
+}
+
+}  // namespace
+
+void SaveAndDraw(MarkList& list, PictureCanvas& canvas, ColorWord color, BandRunner* bands) {
+  VisitNodes(list.nodes_, canvas, bands, [color](MarkNode& node, ColorWord& pixel) {
+    node.saved = pixel;
+    pixel = color;
+  });
+}
+
+void RestoreMarks(MarkList& list, PictureCanvas& canvas, BandRunner* bands) {
+  VisitNodes(list.nodes_, canvas, bands,
+             [](const MarkNode& node, ColorWord& pixel) { pixel = node.saved; });
   list.Clear();
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/band_runner.h"
 #include "core/color_word.h"
 #include "core/picture_canvas.h"
 
@@ -53,8 +54,11 @@ class MarkList {
 
   friend MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
                           ColorWord color);
-  friend MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x,
-                               std::int32_t y, ColorWord color);
+  friend MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y);
+  friend bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes);
+  friend void SaveAndDraw(MarkList& list, PictureCanvas& canvas, ColorWord color,
+                          BandRunner* bands);
+  friend void RestoreMarks(MarkList& list, PictureCanvas& canvas, BandRunner* bands);
 
  private:
   bool EnsureIndex(const PictureCanvas& canvas) noexcept;
@@ -79,13 +83,24 @@ class MarkList {
 MarkOutcome Mark(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
                  ColorWord color);
 
-// Records (x, y) with its current colour without looking it up, for a scan that knows
-// the list does not hold the pixel yet, then draws `color` there. The pixel must lie on
+// Records (x, y) without looking it up, reading it or drawing it, for a scan that knows
+// the list does not hold the pixel yet and whose marks change none of its later tests;
+// SaveAndDraw then saves the pixel's colour and draws the mark. The pixel must lie on
 // the canvas.
-MarkOutcome MarkFirst(MarkList& list, PictureCanvas& canvas, std::int32_t x, std::int32_t y,
-                      ColorWord color);
+MarkOutcome RecordFirst(MarkList& list, std::int32_t x, std::int32_t y);
 
-// Puts every saved colour back, in first-mark order, and empties the list.
-void RestoreMarks(MarkList& list, PictureCanvas& canvas);
+// RecordFirst for each of `nodes` in their order, all at once; false, with nothing
+// recorded, when they cannot all be had.
+bool AppendFirst(MarkList& list, const std::vector<MarkNode>& nodes);
+
+// Saves the colour of every node and draws `color` there. The nodes are distinct pixels,
+// so this is exactly what marking them one by one in their order does; they are shared
+// out in bands on `bands` when given.
+void SaveAndDraw(MarkList& list, PictureCanvas& canvas, ColorWord color,
+                 BandRunner* bands = nullptr);
+
+// Puts every saved colour back and empties the list. The nodes are distinct pixels, so
+// any order is the first-mark order's result; with `bands` they are shared out.
+void RestoreMarks(MarkList& list, PictureCanvas& canvas, BandRunner* bands = nullptr);
 
 }  // namespace tessivar::core

@@ -5,15 +5,16 @@ namespace {
 
 template <class PixelClass>
 PassOutcome RunPass(PictureCanvas& canvas, MarkList& list, const PixelClass& inClass,
-                    ColorWord markColor) {
-  if (!list.Empty()) RestoreMarks(list, canvas);
+                    ColorWord markColor, BandRunner* bands) {
+  if (!list.Empty()) RestoreMarks(list, canvas, bands);
   // A mark colour outside its own class (a grain background under which cyan is
   // background) lets early marks change later tests, so only the literal scan is right.
   // Components that are not bytes can only come from hand-edited echoes; they take the
   // literal scan too.
   const bool stripsAgree = inClass(markColor) && inClass.HasByteParameters();
   const std::optional<PassOutcome> fast =
-      stripsAgree ? StripOutline(canvas, list, inClass, markColor) : std::nullopt;
+      stripsAgree ? StripOutline(canvas, list, inClass, markColor, StripVisit::kBuckets, bands)
+                  : std::nullopt;
   const PassOutcome outcome = fast ? *fast : SequentialOutline(canvas, list, inClass, markColor);
   list.ReleaseIndex();
   return outcome;
@@ -21,16 +22,16 @@ PassOutcome RunPass(PictureCanvas& canvas, MarkList& list, const PixelClass& inC
 
 }  // namespace
 
-PassOutcome DrawGrainOutline(AnalysisState& state, PictureCanvas& canvas) {
-  const PassOutcome outcome =
-      RunPass(canvas, state.grainMarks, GrainClass{state.background, state.tolerance}, kCyanMark);
+PassOutcome DrawGrainOutline(AnalysisState& state, PictureCanvas& canvas, BandRunner* bands) {
+  const PassOutcome outcome = RunPass(
+      canvas, state.grainMarks, GrainClass{state.background, state.tolerance}, kCyanMark, bands);
   state.grainOutlineShown = true;
   return outcome;
 }
 
-PassOutcome DrawChalkOutline(AnalysisState& state, PictureCanvas& canvas) {
+PassOutcome DrawChalkOutline(AnalysisState& state, PictureCanvas& canvas, BandRunner* bands) {
   const PassOutcome outcome =
-      RunPass(canvas, state.chalkMarks, ChalkClass{state.chalk}, kWhiteMark);
+      RunPass(canvas, state.chalkMarks, ChalkClass{state.chalk}, kWhiteMark, bands);
   state.chalkOutlineShown = true;
   return outcome;
 }

@@ -8,11 +8,14 @@
 namespace tessivar::core {
 
 // Restores and empties `grainMarks`, marks the grain edges cyan, sets
-// `grainOutlineShown`. Does not test the settings.
-PassOutcome DrawGrainOutline(AnalysisState& state, PictureCanvas& canvas);
+// `grainOutlineShown`. Does not test the settings. With `bands`, the pixels are
+// classified in bands of rows on the threads it lends; the marks are the same.
+PassOutcome DrawGrainOutline(AnalysisState& state, PictureCanvas& canvas,
+                             BandRunner* bands = nullptr);
 
 // Restores and empties `chalkMarks`, marks the chalk edges white, sets
-// `chalkOutlineShown`. Does not test the settings.
-PassOutcome DrawChalkOutline(AnalysisState& state, PictureCanvas& canvas);
+// `chalkOutlineShown`. Does not test the settings; `bands` as above.
+PassOutcome DrawChalkOutline(AnalysisState& state, PictureCanvas& canvas,
+                             BandRunner* bands = nullptr);
 
 }  // namespace tessivar::core

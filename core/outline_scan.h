@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/band_runner.h"
 #include "core/color_settings.h"
 #include "core/mark_list.h"
 #include "core/picture_canvas.h"
@@ -111,12 +112,15 @@ enum class StripVisit { kBuckets, kRescan };
 // inClass(markColor) and inClass.HasByteParameters() hold and the list starts empty. Works on
 // vertical strips of 62 columns whose class bits (with one column of halo on each side) fit in one
 // 64-bit word per row. Nothing, and the canvas untouched, when its working memory (a few words per
-// row) cannot be had.
+// row) cannot be had. With `bands`, the rows are classified in bands on the threads it lends;
+// the marks are made in their order on the calling thread alone.
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
                                         const GrainClass& inClass, ColorWord markColor,
-                                        StripVisit visit = StripVisit::kBuckets);
+                                        StripVisit visit = StripVisit::kBuckets,
+                                        BandRunner* bands = nullptr);
 std::optional<PassOutcome> StripOutline(PictureCanvas& canvas, MarkList& list,
                                         const ChalkClass& inClass, ColorWord markColor,
-                                        StripVisit visit = StripVisit::kBuckets);
+                                        StripVisit visit = StripVisit::kBuckets,
+                                        BandRunner* bands = nullptr);
 
 }  // namespace tessivar::core

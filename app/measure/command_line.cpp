@@ -65,12 +65,6 @@ QString DescribePicks(const Picks& picks) {
            DescribeColor(picks.chalk.value_or(core::kResetChalk.color)));
 }
 
-// The option with its description in the interface language, for the help text.
-QCommandLineOption Described(QCommandLineOption option) {
-  option.setDescription(interface_text::Shown(option.description()));
-  return option;
-}
-
 CommandLine UsageError(const QString& error) {
   CommandLine line;
   line.action = Action::kUsageError;
@@ -142,27 +136,45 @@ QString ReadOptions(const QCommandLineParser& parser, CommandLine& line) {
       {line.grainsFile, line.reportSummary, listFile ? grains.inputsFrom : std::nullopt});
 }
 
+// Every option of the tool; `shown` puts the descriptions in the interface language.
+void AddOptions(QCommandLineParser& parser, QString (*shown)(const QString&)) {
+  parser.setApplicationDescription(
+      shown("Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
+            "saved analysis files (.tvr), exactly as the window would."));
+  const auto add = [&](QCommandLineOption option) {
+    option.setDescription(shown(option.description()));
+    parser.addOption(option);
+  };
+  for (const QCommandLineOption& option : {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport,
+                                           kReportSummary, kPaper, kJobs, kLang, kHelp, kVersion}) {
+    add(option);
+  }
+  for (const QCommandLineOption& option : GrainCommandLineOptions()) add(option);
+  parser.addPositionalArgument("INPUT", shown("Pictures or analysis files."), "INPUT...");
+}
+
+QString AsWritten(const QString& text) {
+  return text;
+}
+
+// The help in the interface language. Only the help shows the descriptions, so only the
+// help looks them up, which spares every other run the lookups' time.
+QString HelpText() {
+  QCommandLineParser parser;
+  AddOptions(parser, interface_text::Shown);
+  return parser.helpText();
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments, int defaultJobs) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(interface_text::Shown(
-      "Measures the chalk degree of rice pictures (any INPUT not ending in .tvr) and of "
-      "saved analysis files (.tvr), exactly as the window would."));
-  for (const QCommandLineOption& option : {kBackground, kChalk, kFormat, kSave, kAnnotate, kReport,
-                                           kReportSummary, kPaper, kJobs, kLang, kHelp, kVersion}) {
-    parser.addOption(Described(option));
-  }
-  for (const QCommandLineOption& option : GrainCommandLineOptions()) {
-    parser.addOption(Described(option));
-  }
-  parser.addPositionalArgument("INPUT", interface_text::Shown("Pictures or analysis files."),
-                               "INPUT...");
+  AddOptions(parser, AsWritten);
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
   CommandLine line;
   if (parser.isSet(kHelp)) {
     line.action = Action::kHelp;
-    line.help = parser.helpText();
+    line.help = HelpText();
     return line;
   }
   if (parser.isSet(kVersion)) {

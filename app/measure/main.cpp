@@ -8,10 +8,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/measure/application_kind.h"
 #include "app/measure/batch_run.h"
 #include "app/measure/byte_names.h"
 #include "app/measure/command_line.h"
@@ -163,14 +166,24 @@ int Measure(const tessivar::measure::CommandLine& line) {
   return status;
 }
 
+// Qt's GUI application where an annotation or a report draws text, its core application
+// for everything else. A new image's resolution, which the loader takes for "none
+// recorded", is 96 dpi in both.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+  QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+  if (!tessivar::measure::NeedsGuiApplication(std::vector<std::string>(argv, argv + argc))) {
+    return std::make_unique<QCoreApplication>(argc, argv);
+  }
+  // No window is ever shown, so no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  defaultMessageHandler = qInstallMessageHandler(QuietMessageHandler);
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The grain annotation draws text, which needs Qt's GUI application; no window is ever
-  // shown, so no display is needed either.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  defaultMessageHandler = qInstallMessageHandler(QuietMessageHandler);
-  QGuiApplication app(argc, argv);
+  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
   QCoreApplication::setApplicationName("tessivar-measure");
   QCoreApplication::setApplicationVersion(TESSIVAR_VERSION);
   // The language first, so that the parser's own messages are in it too.

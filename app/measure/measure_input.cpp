@@ -172,7 +172,7 @@ QString AnalysisFilePath(const QString& picture) {
 
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
                          std::vector<core::ColorWord>* spare, platform::qt::MemoryGate* memoryGate,
-                         std::vector<std::uint32_t>* spareLabels) {
+                         std::vector<std::uint32_t>* spareLabels, core::BandRunner* bands) {
   InputResult result;
   result.input = input;
   const bool isPicture = !IsAnalysisFileName(input);
@@ -189,7 +189,8 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
   }
   platform::qt::PictureLoad load = LoadNamedPicture(
       result.picture, {.spare = spare ? std::move(*spare) : std::vector<core::ColorWord>{},
-                       .memoryGate = memoryGate});
+                       .memoryGate = memoryGate,
+                       .bands = bands});
   if (!load.canvas) {
     result.error = load.error;
     return result;
@@ -205,9 +206,9 @@ InputResult MeasureInput(const QString& input, const MeasureOptions& options,
                           : std::nullopt,
       spareLabels);
   replay.measurement = isPicture
-                           ? MeasurePicture(*replay.canvas, options.picks)
+                           ? MeasurePicture(*replay.canvas, options.picks, bands)
                            : MeasureAnalysisRecord(*replay.canvas, opened.record->backgroundWord,
-                                                   opened.record->chalkWord);
+                                                   opened.record->chalkWord, bands);
   Finish(result, replay, options, isPicture);
   // Measured inputs have their figures, also beside an output that could not be
   // written, as they keep their counts.

@@ -57,10 +57,12 @@ QString AnalysisFilePath(const QString& picture);
 // `spare`, the picture is decoded into that buffer when it is large enough, and the
 // canvas's buffer is left there afterwards for the next input. With `memoryGate`, the
 // picture's memory is asked of it first. `spareLabels` lends the grain analysis its
-// label buffer, as `spare` does the canvas.
+// label buffer, as `spare` does the canvas. With `bands`, the loading, the passes and
+// the count share their rows out on the threads it lends; the result is the same.
 InputResult MeasureInput(const QString& input, const MeasureOptions& options,
                          std::vector<core::ColorWord>* spare = nullptr,
                          platform::qt::MemoryGate* memoryGate = nullptr,
-                         std::vector<std::uint32_t>* spareLabels = nullptr);
+                         std::vector<std::uint32_t>* spareLabels = nullptr,
+                         core::BandRunner* bands = nullptr);
 
 }  // namespace tessivar::measure

@@ -22,7 +22,8 @@ bool PassFailed(const core::PassOutcome& outcome) {
 }
 
 // Start statistics: the settings test, then the count.
-Measurement StartStatistics(AnalysisState& state, const PictureCanvas& canvas) {
+Measurement StartStatistics(AnalysisState& state, const PictureCanvas& canvas,
+                            core::BandRunner* bands) {
   Measurement result;
   result.backgroundWord = state.background.color;
   result.chalkWord = state.chalk.color;
@@ -33,7 +34,7 @@ Measurement StartStatistics(AnalysisState& state, const PictureCanvas& canvas) {
     result.failure = MeasureFailure::kSettingsInvalid;
     return result;
   }
-  result.count = core::CountChalk(state, canvas);
+  result.count = core::CountChalk(state, canvas, bands);
   if (!result.count) result.failure = MeasureFailure::kNoGrain;
   return result;
 }
@@ -63,42 +64,42 @@ PickCheck CheckPicks(const Picks& picks) {
   return PickCheck::kAccepted;
 }
 
-Measurement MeasurePicture(PictureCanvas& canvas, const Picks& picks) {
+Measurement MeasurePicture(PictureCanvas& canvas, const Picks& picks, core::BandRunner* bands) {
   AnalysisState state;
   core::ResetAnalysisState(state);
-  if (PassFailed(core::DrawGrainOutline(state, canvas))) {
+  if (PassFailed(core::DrawGrainOutline(state, canvas, bands))) {
     return Failed(MeasureFailure::kMarkAllocationFailed);
   }
   state.chalk.hi = state.chalk.mid = state.chalk.lo = core::kPictureOpenChalkThreshold;
-  if (PassFailed(core::DrawChalkOutline(state, canvas))) {
+  if (PassFailed(core::DrawChalkOutline(state, canvas, bands))) {
     return Failed(MeasureFailure::kMarkAllocationFailed);
   }
   if (picks.background) {
     state.background = core::SplitBackground(*picks.background);
-    if (PassFailed(core::DrawGrainOutline(state, canvas))) {
+    if (PassFailed(core::DrawGrainOutline(state, canvas, bands))) {
       return Failed(MeasureFailure::kMarkAllocationFailed);
     }
   }
   if (picks.chalk) {
     state.chalk = core::SplitChalk(*picks.chalk);
-    if (PassFailed(core::DrawChalkOutline(state, canvas))) {
+    if (PassFailed(core::DrawChalkOutline(state, canvas, bands))) {
       return Failed(MeasureFailure::kMarkAllocationFailed);
     }
   }
-  return StartStatistics(state, canvas);
+  return StartStatistics(state, canvas, bands);
 }
 
 Measurement MeasureAnalysisRecord(PictureCanvas& canvas, core::ColorWord backgroundWord,
-                                  core::ColorWord chalkWord) {
+                                  core::ColorWord chalkWord, core::BandRunner* bands) {
   AnalysisState state;
   core::ResetAnalysisState(state);
   state.background = core::SplitBackground(backgroundWord);
   state.chalk = core::SplitChalk(chalkWord);
-  if (PassFailed(core::DrawGrainOutline(state, canvas)) ||
-      PassFailed(core::DrawChalkOutline(state, canvas))) {
+  if (PassFailed(core::DrawGrainOutline(state, canvas, bands)) ||
+      PassFailed(core::DrawChalkOutline(state, canvas, bands))) {
     return Failed(MeasureFailure::kMarkAllocationFailed);
   }
-  return StartStatistics(state, canvas);
+  return StartStatistics(state, canvas, bands);
 }
 
 }  // namespace tessivar::measure

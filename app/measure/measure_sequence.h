@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/analysis_state.h"
+#include "core/band_runner.h"
 #include "core/chalk_count.h"
 #include "core/color_word.h"
 #include "core/picture_canvas.h"
@@ -48,12 +49,14 @@ PickCheck CheckPicks(const Picks& picks);
 
 // Open picture on `canvas` (the freshly loaded picture), then the given picks, then
 // Start statistics. The canvas ends as it was at the count, outlines included. The
-// picks must have passed CheckPicks.
-Measurement MeasurePicture(core::PictureCanvas& canvas, const Picks& picks);
+// picks must have passed CheckPicks. With `bands`, the passes and the count share their
+// rows out on the threads it lends; the outcome is the same.
+Measurement MeasurePicture(core::PictureCanvas& canvas, const Picks& picks,
+                           core::BandRunner* bands = nullptr);
 
 // Open file with the two stored words on `canvas` (the picture the file names), then
-// Start statistics. The words are used unchecked, as the window does.
+// Start statistics. The words are used unchecked, as the window does. `bands` as above.
 Measurement MeasureAnalysisRecord(core::PictureCanvas& canvas, core::ColorWord backgroundWord,
-                                  core::ColorWord chalkWord);
+                                  core::ColorWord chalkWord, core::BandRunner* bands = nullptr);
 
 }  // namespace tessivar::measure

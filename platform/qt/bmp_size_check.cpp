@@ -44,6 +44,7 @@ struct InfoHeader {
   std::uint32_t planes = 0;
   std::uint32_t bits = 0;
   std::uint32_t compression = kCompressionRgb;
+  std::int32_t dotsPerMetre = 0;
   std::uint32_t colorsUsed = 0;
 };
 
@@ -57,6 +58,7 @@ std::optional<InfoHeader> ReadInfoHeader(std::span<const std::uint8_t> b) {
     info.planes = U16(b, kWidthAt + 8);
     info.bits = U16(b, kWidthAt + 10);
     info.compression = U32(b, kWidthAt + 12);
+    info.dotsPerMetre = static_cast<std::int32_t>(S32(b, kWidthAt + 20));
     info.colorsUsed = U32(b, kWidthAt + 28);
   } else {
     info.width = S16(b, kWidthAt);
@@ -110,6 +112,16 @@ std::int64_t DeclaredBytes(std::int64_t start, std::int64_t width, std::uint32_t
   return start + stride * rows;
 }
 
+// Where Qt reads the masks of a bit-field picture: inside a header of 108 bytes or more
+// (with alpha), else right after the header (without).
+std::optional<BmpMasks> ReadMasks(std::span<const std::uint8_t> b, const InfoHeader& info) {
+  const std::size_t at =
+      info.size >= kV4HeaderSize ? kFileHeaderSize + 40 : kFileHeaderSize + info.size;
+  const bool withAlpha = info.size >= kV4HeaderSize;
+  if (b.size() < at + (withAlpha ? 16 : 12)) return std::nullopt;
+  return BmpMasks{U32(b, at), U32(b, at + 4), U32(b, at + 8), withAlpha ? U32(b, at + 12) : 0};
+}
+
 }  // namespace
 
 std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> header) {
@@ -119,6 +131,11 @@ std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> header) {
   BmpLayout layout;
   layout.width = info->width;
   layout.height = std::llabs(info->height);
+  layout.topDown = info->height < 0;
+  layout.bitsPerPixel = info->bits;
+  layout.bitFields = info->compression == kCompressionBitFields;
+  if (layout.bitFields) layout.masks = ReadMasks(header, *info);
+  layout.dotsPerMetre = info->dotsPerMetre;
   layout.pixelData = info->compression == kCompressionRle8 || info->compression == kCompressionRle4
                          ? BmpPixelData::kRunLength
                          : BmpPixelData::kUncompressed;

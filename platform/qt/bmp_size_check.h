@@ -10,18 +10,37 @@
 
 namespace tessivar::platform::qt {
 
-// Bytes of a file's start that ReadBmpLayout needs at most.
-inline constexpr std::size_t kBmpHeaderBytes = 64;
+// Bytes of a file's start that ReadBmpLayout needs at most (the bit-field masks of a
+// 64-byte header end at byte 90).
+inline constexpr std::size_t kBmpHeaderBytes = 96;
 
 enum class BmpPixelData {
   kUncompressed,  // rows of a fixed stride (plain or bit fields)
   kRunLength,     // RLE4 or RLE8
 };
 
+// The masks of a bit-field picture, as Qt reads them: after a 40- or 64-byte header,
+// inside a larger one (with alpha).
+struct BmpMasks {
+  std::uint32_t red = 0;
+  std::uint32_t green = 0;
+  std::uint32_t blue = 0;
+  std::uint32_t alpha = 0;
+
+  friend bool operator==(const BmpMasks&, const BmpMasks&) = default;
+};
+
 struct BmpLayout {
   std::int64_t width = 0;
   std::int64_t height = 0;  // rows, whatever their order
+  bool topDown = false;     // the first row in the file is the top one
+  std::uint32_t bitsPerPixel = 0;
   BmpPixelData pixelData = BmpPixelData::kUncompressed;
+  bool bitFields = false;
+  // Set for bit-field pictures whose masks lie within the bytes read.
+  std::optional<BmpMasks> masks{};
+  // The horizontal resolution the header records, 0 where it records none.
+  std::int32_t dotsPerMetre = 0;
   // Where Qt starts reading pixels: the declared offset, or the end of the header,
   // masks and palette when the offset points inside them.
   std::int64_t pixelStart = 0;

@@ -50,27 +50,34 @@ bool CheckedFileDevice::FillAhead(std::int64_t offset) {
 }
 
 bool CheckedFileDevice::ReadExactly(std::int64_t offset, char* data, std::int64_t count) {
+  const std::optional<ReadFault> fault = ReadFully(readAt_, fd_, offset, data, count);
+  if (fault) readFailure_ = DescribeReadFault(*fault, size_);
+  return !fault;
+}
+
+std::optional<ReadFault> ReadFully(const ReadAt& readAt, int fd, std::int64_t offset, char* data,
+                                   std::int64_t count) {
   std::int64_t done = 0;
   while (done < count) {
     const std::int64_t got =
-        readAt_(fd_, data + done, static_cast<std::size_t>(count - done), offset + done);
+        readAt(fd, data + done, static_cast<std::size_t>(count - done), offset + done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      readFailure_ = QStringLiteral("reading it failed at byte %1 (%2)")
-                         .arg(offset + done)
-                         .arg(QString::fromStdString(
-                             std::error_code(errno, std::generic_category()).message()));
-      return false;
-    }
-    if (got == 0) {
-      readFailure_ = QStringLiteral("it ended at byte %1 while it was read, though it had %2 bytes")
-                         .arg(offset + done)
-                         .arg(size_);
-      return false;
-    }
+    if (got < 0) return ReadFault{offset + done, errno};
+    if (got == 0) return ReadFault{offset + done, 0};
     done += got;
   }
-  return true;
+  return std::nullopt;
+}
+
+QString DescribeReadFault(const ReadFault& fault, std::int64_t size) {
+  if (fault.error == 0) {
+    return QStringLiteral("it ended at byte %1 while it was read, though it had %2 bytes")
+        .arg(fault.at)
+        .arg(size);
+  }
+  return QStringLiteral("reading it failed at byte %1 (%2)")
+      .arg(fault.at)
+      .arg(QString::fromStdString(std::error_code(fault.error, std::generic_category()).message()));
 }
 
 }  // namespace tessivar::platform::qt

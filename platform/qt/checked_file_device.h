@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessivar::platform::qt {
@@ -20,6 +21,20 @@ using ReadAt =
 
 // pread(2).
 std::int64_t SystemReadAt(int fd, void* buffer, std::size_t count, std::int64_t offset);
+
+// Where and why a read of the file stopped short.
+struct ReadFault {
+  std::int64_t at = 0;  // the first byte not read
+  int error = 0;        // errno, or 0 where the file ended early
+};
+
+// Reads exactly `count` bytes at `offset` of `fd` into `data`, again after a short read
+// or an interruption; nothing, or where and why it stopped. Safe from several threads.
+std::optional<ReadFault> ReadFully(const ReadAt& readAt, int fd, std::int64_t offset, char* data,
+                                   std::int64_t count);
+
+// The reason a picture whose file has `size` bytes fails for `fault`, as the loader gives it.
+QString DescribeReadFault(const ReadFault& fault, std::int64_t size);
 
 // A random-access, read-only device over `fd` (not owned) whose file has `size` bytes
 // (fstat's figure at opening). Open it with ReadOnly | Unbuffered, so that each read

@@ -1,4 +1,6 @@
 add_library(tessivar_picture_loader STATIC ${CMAKE_CURRENT_LIST_DIR}/picture_loader.cpp
+                                           ${CMAKE_CURRENT_LIST_DIR}/bmp_pixel_rows.cpp
+                                           ${CMAKE_CURRENT_LIST_DIR}/bmp_reader.cpp
                                            ${CMAKE_CURRENT_LIST_DIR}/bmp_size_check.cpp
                                            ${CMAKE_CURRENT_LIST_DIR}/checked_file_device.cpp
                                            ${CMAKE_CURRENT_LIST_DIR}/regular_file.cpp)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "platform/qt/bmp_reader.h"
 #include "platform/qt/bmp_size_check.h"
 #include "platform/qt/regular_file.h"
 
@@ -157,17 +159,25 @@ struct Decoded {
   std::optional<double> dotsPerInch{};
 };
 
-// The resolution the decoded file records. Where a file records none, Qt leaves a new
+// A new image's resolution, which Qt leaves where a file records none.
+int DefaultDotsPerMetre() {
+  static const int kDefault = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+  return kDefault;
+}
+
+// The resolution a decoded image carries. Where a file records none, Qt leaves a new
 // image's default (the screen's, 96 dpi), so that value counts as none. Files store
 // whole dots per metre: the count nearest to a whole dpi stands for that dpi.
-std::optional<double> RecordedDotsPerInch(const QImage& image) {
+std::optional<double> RecordedDotsPerInch(int perMetre) {
   constexpr double kMetresPerInch = 0.0254;
-  static const int kDefault = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
-  const int perMetre = image.dotsPerMeterX();
-  if (perMetre <= 0 || perMetre == kDefault) return std::nullopt;
+  if (perMetre <= 0 || perMetre == DefaultDotsPerMetre()) return std::nullopt;
   const double dpi = perMetre * kMetresPerInch;
   const double whole = std::round(dpi);
   return std::lround(whole / kMetresPerInch) == perMetre ? whole : dpi;
+}
+
+std::optional<double> RecordedDotsPerInch(const QImage& image) {
+  return RecordedDotsPerInch(image.dotsPerMeterX());
 }
 
 // Qt's reason for a failed read, never empty.
@@ -178,10 +188,10 @@ QString ReadError(const QImageReader& reader) {
 
 // Takes `memory` from the gate, if any: without waiting while the spare buffer is
 // held, or once it has been given back.
-bool EnterGate(Load& load, const PictureMemory& memory) {
-  MemoryGate* gate = load.options.memoryGate;
+bool EnterGate(LoadOptions& options, const PictureMemory& memory) {
+  MemoryGate* gate = options.memoryGate;
   if (gate == nullptr || gate->TryEnter(memory)) return true;
-  load.options.spare = {};
+  options.spare = {};
   return gate->Enter(memory);
 }
 
@@ -209,7 +219,7 @@ std::optional<core::PictureCanvas> ToCanvas(QImage image, std::vector<core::Colo
 // Decodes a 32-bit picture straight into the canvas's own buffer and turns the pixels
 // into colour words in place, so a picture costs one buffer instead of two.
 Decoded DecodeInPlace(Load& load) {
-  if (!EnterGate(load, {CanvasBytes(load.size), 0})) return {};
+  if (!EnterGate(load.options, {CanvasBytes(load.size), 0})) return {};
   std::optional<std::vector<core::ColorWord>> pixels =
       AllocatePixels(load.size.width(), load.size.height(), load.options.spare, load.unwritten);
   if (!pixels) return {};
@@ -233,7 +243,9 @@ Decoded DecodeInPlace(Load& load) {
 Decoded DecodeAndConvert(Load& load) {
   QImage image;
   if (load.size.isValid() && load.format != QImage::Format_Invalid) {
-    if (!EnterGate(load, {CanvasBytes(load.size), ImageBytes(load.size, load.format)})) return {};
+    if (!EnterGate(load.options, {CanvasBytes(load.size), ImageBytes(load.size, load.format)})) {
+      return {};
+    }
     image = QImage(load.size, load.format);
     if (image.isNull()) return {};
     image.fill(0);
@@ -243,7 +255,8 @@ Decoded DecodeAndConvert(Load& load) {
     return {std::nullopt, TooLarge(image.width(), image.height())};
   }
   if (!load.size.isValid() &&
-      !EnterGate(load, {CanvasBytes(image.size()), ImageBytes(image.size(), image.format())})) {
+      !EnterGate(load.options,
+                 {CanvasBytes(image.size()), ImageBytes(image.size(), image.format())})) {
     return {};
   }
   const std::optional<double> dotsPerInch = RecordedDotsPerInch(image);
@@ -289,6 +302,47 @@ QString FailureAfterDecoding(const CheckedFileDevice& device, bool isBmp, const 
   return {};
 }
 
+// The start of the file, up to the bytes ReadBmpLayout needs.
+struct FileHead {
+  std::array<std::uint8_t, kBmpHeaderBytes> bytes{};
+  std::size_t size = 0;
+  QString failure;  // why it could not be read, or empty
+};
+
+FileHead ReadHead(const RegularFile& file, const ReadAt& readAt) {
+  FileHead head;
+  head.size = static_cast<std::size_t>(std::min<std::int64_t>(file.Size(), kBmpHeaderBytes));
+  if (const std::optional<ReadFault> fault =
+          ReadFully(readAt, file.Descriptor(), 0, reinterpret_cast<char*>(head.bytes.data()),
+                    static_cast<std::int64_t>(head.size))) {
+    head.failure = DescribeReadFault(*fault, file.Size());
+  }
+  return head;
+}
+
+// A BMP our own reader takes, whose header passed the loader's checks: its rows go
+// straight into the canvas, in bands when threads are lent.
+PictureLoad LoadOwnBmp(const QString& path, const RegularFile& file, const BmpLayout& layout,
+                       LoadOptions& options) {
+  const std::int64_t width = layout.width;
+  const std::int64_t height = layout.height;
+  if (!EnterGate(options, {width * height * std::int64_t{sizeof(core::ColorWord)}, 0})) {
+    return Failure(path, kNoMemory);
+  }
+  std::optional<std::vector<core::ColorWord>> pixels =
+      AllocatePixels(width, height, options.spare, Unwritten::kNone);
+  if (!pixels) return Failure(path, kNoMemory);
+  if (const std::optional<ReadFault> fault =
+          ReadOwnBmp(layout, file.Descriptor(), options.readAt, *pixels, options.bands)) {
+    return Failure(path, DescribeReadFault(*fault, file.Size()));
+  }
+  // Where the header records 0, Qt keeps a new image's resolution, which counts as none
+  // as 0 does.
+  return {core::PictureCanvas::FromPixels(static_cast<std::int32_t>(width),
+                                          static_cast<std::int32_t>(height), std::move(*pixels)),
+          QString(), RecordedDotsPerInch(layout.dotsPerMetre)};
+}
+
 }  // namespace
 
 bool WithinPixelLimit(std::int64_t width, std::int64_t height) {
@@ -304,6 +358,16 @@ PictureLoad LoadPicture(const QString& path, LoadOptions options) {
   QString reason;
   const std::optional<RegularFile> file = RegularFile::Open(path, reason);
   if (!file) return Failure(path, reason);
+  if (options.bmpDecoder == BmpDecoder::kOwnWhereItCan) {
+    const FileHead head = ReadHead(*file, options.readAt);
+    if (!head.failure.isEmpty()) return Failure(path, head.failure);
+    const std::optional<BmpLayout> own = ReadBmpLayout({head.bytes.data(), head.size});
+    if (own && IsOwnBmp(*own)) {
+      reason = CheckBmpLayout(*own, file->Size());
+      if (!reason.isEmpty()) return Failure(path, reason);
+      return LoadOwnBmp(path, *file, *own, options);
+    }
+  }
   CheckedFileDevice device(file->Descriptor(), file->Size(), options.readAt);
   device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   const std::optional<BmpLayout> layout = PeekBmpLayout(device);

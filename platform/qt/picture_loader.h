@@ -1,6 +1,7 @@
-// Loading a picture file into a canvas: Qt decodes it, the pixels become colour words
-// (red in the low byte, alpha and any extra bits dropped). Safe to call from several
-// threads at once.
+// Loading a picture file into a canvas: our own reader takes the uncompressed BMPs
+// scanners write, Qt decodes every other file; the pixels become colour words (red in
+// the low byte, alpha and any extra bits dropped). Safe to call from several threads at
+// once.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/band_runner.h"
 #include "core/picture_canvas.h"
 #include "platform/qt/checked_file_device.h"
 
@@ -46,6 +48,12 @@ class MemoryGate {
   virtual bool Enter(const PictureMemory& memory) = 0;
 };
 
+// Who decodes a BMP.
+enum class BmpDecoder {
+  kOwnWhereItCan,  // our own reader for the uncompressed BMPs it takes, Qt for the rest
+  kQt,             // Qt for every BMP, to compare with
+};
+
 struct LoadOptions {
   // Memory to decode into when it is large enough (a buffer taken back from an earlier
   // canvas), which spares a batch of pictures a fresh, zeroed allocation each. Its old
@@ -55,6 +63,9 @@ struct LoadOptions {
   MemoryGate* memoryGate = nullptr;
   // How the file's bytes are read.
   ReadAt readAt = SystemReadAt;
+  // When set, lends threads to our own reader's rows.
+  core::BandRunner* bands = nullptr;
+  BmpDecoder bmpDecoder = BmpDecoder::kOwnWhereItCan;
 };
 
 // Decodes the picture at `path` (any format Qt reads, chosen by content). Refuses, with

@@ -5,6 +5,8 @@ add_executable(tessivar_measure_tests
   ${_measure_tests}/tool_process.cpp
   ${_measure_tests}/byte_names_test.cpp
   ${_measure_tests}/hostile_files_test.cpp
+  ${_measure_tests}/idle_cores_test.cpp
+  ${_measure_tests}/lean_start_test.cpp
   ${_measure_tests}/interruption_test.cpp
   ${_measure_tests}/worker_threads_test.cpp
   ${_measure_tests}/measure_sequence_test.cpp

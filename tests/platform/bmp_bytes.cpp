@@ -1,5 +1,7 @@
 #include "tests/platform/bmp_bytes.h"
 
+#include <QFile>
+
 namespace tessivar::platform::qt::testing {
 namespace {
 
@@ -48,6 +50,13 @@ QByteArray BmpBytes(const BmpFields& fields) {
   Put32(out, 0);  // reserved
   Put32(out, static_cast<std::uint32_t>(offset));
   return out + info + palette + fields.pixels;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+  return path;
 }
 
 QByteArray Rgb24Rows(std::int32_t width, std::int32_t rows, std::uint32_t color) {

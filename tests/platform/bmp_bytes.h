@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct BmpFields {
 // The whole file. An info header size other than 40 keeps the 40-byte fields and pads
 // or cuts the header to that size.
 QByteArray BmpBytes(const BmpFields& fields);
+
+// Writes `bytes` to the file `name` in `dir`; its path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 
 // Rows of a 24-bit picture (bottom row first, each padded to 4 bytes), every pixel
 // `color` 0x00RRGGBB.

@@ -1,8 +1,10 @@
 // Feeds arbitrary BMP files to LoadPicture through a real file and holds it to one rule:
-// the same input always gives the same result. Each input is loaded three times: into
-// fresh memory, into a spare buffer full of a stale colour, and through reads cut into
-// pieces of a few bytes (which a file may legally give); the outcomes must agree to the
-// last pixel and the last letter of the message.
+// the same input always gives the same result. Each input is loaded into fresh memory,
+// into a spare buffer full of a stale colour, through reads cut into pieces of a few
+// bytes (which a file may legally give), with its rows in bands on helper threads, and
+// through Qt's decoder alone; the outcomes must agree to the last pixel, the last letter
+// of the message and the resolution. So every input our own reader takes comes out as
+// Qt decodes it.
 #include <QString>
 #include <algorithm>
 #include <cstddef>
@@ -11,13 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "core/band_pool.h"
 #include "platform/qt/picture_loader.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/helper_threads.h"
+#include "tests/support/split_bands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using tessivar::core::ColorWord;
+using tessivar::platform::qt::BmpDecoder;
 using tessivar::platform::qt::LoadOptions;
 using tessivar::platform::qt::LoadPicture;
 using tessivar::platform::qt::PictureLoad;
@@ -27,7 +33,10 @@ using tessivar::testing::FuzzScratch;
 using tessivar::testing::WriteFuzzInput;
 
 bool SameOutcome(const PictureLoad& a, const PictureLoad& b) {
-  if (a.error != b.error || a.canvas.has_value() != b.canvas.has_value()) return false;
+  if (a.error != b.error || a.canvas.has_value() != b.canvas.has_value() ||
+      a.dotsPerInch != b.dotsPerInch) {
+    return false;
+  }
   if (!a.canvas) return true;
   const auto pa = a.canvas->Pixels();
   const auto pb = b.canvas->Pixels();
@@ -42,12 +51,19 @@ std::int64_t PieceByPiece(int fd, void* buffer, std::size_t count, std::int64_t 
 
 constexpr ColorWord kStale = 0x00ABCDEFu;
 
+// Helper threads for the whole run, as the batch tool's idle workers.
+struct Helpers {
+  tessivar::core::BandPool pool;
+  tessivar::testing::HelperThreads threads{pool, 3};
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The loader's own checks guard BMP files; other formats are Qt's alone.
   if (size < 2 || data[0] != 'B' || data[1] != 'M') return 0;
   static const FuzzScratch scratch("tessivar-picture-fuzz");
+  static Helpers helpers;
   const fs::path input = scratch.folder / "input.bmp";
   WriteFuzzInput(input, data, size);
   const QString path = QString::fromStdString(input.string());
@@ -65,5 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(SameOutcome(fresh, reused), "a dirty spare buffer changed the outcome");
   const PictureLoad pieces = LoadPicture(path, LoadOptions{.readAt = PieceByPiece});
   FuzzCheck(SameOutcome(fresh, pieces), "reads cut into pieces changed the outcome");
+  tessivar::testing::EveryRowABand everyRow;
+  const PictureLoad rows = LoadPicture(path, LoadOptions{.bands = &everyRow});
+  FuzzCheck(SameOutcome(fresh, rows), "a row per band changed the outcome");
+  const PictureLoad banded = LoadPicture(path, LoadOptions{.bands = &helpers.pool});
+  FuzzCheck(SameOutcome(fresh, banded), "bands on helper threads changed the outcome");
+  const PictureLoad qt = LoadPicture(path, LoadOptions{.bmpDecoder = BmpDecoder::kQt});
+  FuzzCheck(SameOutcome(fresh, qt), "our own reader and Qt's decoder disagree");
   return 0;
 }
