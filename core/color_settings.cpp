@@ -32,19 +32,26 @@ void ComposeChalk(ChalkSetting& chalk) {
   chalk.color = Compose(chalk.hi, chalk.mid, chalk.lo);
 }
 
-bool SettingsValid(const BackgroundSetting& background, const ChalkSetting& chalk,
-                   std::int32_t tolerance) {
+SettingsFault FaultOf(const BackgroundSetting& background, const ChalkSetting& chalk,
+                      std::int32_t tolerance) {
   const auto tooBright = [](std::int32_t component) {
     return static_cast<std::uint32_t>(component) > static_cast<std::uint32_t>(kBackgroundLimit);
   };
   if (tooBright(background.hi) || tooBright(background.mid) || tooBright(background.lo)) {
-    return false;
+    return SettingsFault::kBackgroundTooBright;
   }
   const auto brighter = [tolerance](std::uint32_t chalkByte, std::int32_t component) {
     return static_cast<std::int64_t>(chalkByte) - component > tolerance;
   };
-  return brighter(Hi(chalk.color), background.hi) || brighter(Mid(chalk.color), background.mid) ||
-         brighter(Lo(chalk.color), background.lo);
+  const bool chalkBrighter = brighter(Hi(chalk.color), background.hi) ||
+                             brighter(Mid(chalk.color), background.mid) ||
+                             brighter(Lo(chalk.color), background.lo);
+  return chalkBrighter ? SettingsFault::kNone : SettingsFault::kChalkNotBrighter;
+}
+
+bool SettingsValid(const BackgroundSetting& background, const ChalkSetting& chalk,
+                   std::int32_t tolerance) {
+  return FaultOf(background, chalk, tolerance) == SettingsFault::kNone;
 }
 
 }  // namespace tessivar::core

@@ -50,6 +50,19 @@ void ComposeBackground(BackgroundSetting& background);
 // Sets `color` from the thresholds, as ComposeBackground does.
 void ComposeChalk(ChalkSetting& chalk);
 
+// Which part of the validity rule a pair of settings breaks, the first that applies.
+enum class SettingsFault {
+  kNone,
+  // A background component exceeds the background limit (taken as unsigned).
+  kBackgroundTooBright,
+  // No component of the chalk word is brighter than the background's by more than the
+  // tolerance.
+  kChalkNotBrighter,
+};
+
+SettingsFault FaultOf(const BackgroundSetting& background, const ChalkSetting& chalk,
+                      std::int32_t tolerance);
+
 // True when no background component exceeds the background limit (taken as unsigned)
 // and the chalk word is brighter than the background by more than `tolerance` in at
 // least one component. Reads the chalk word, not the thresholds.

@@ -34,6 +34,17 @@ std::optional<PictureCanvas> PictureCanvas::CopyOf(const PictureCanvas& canvas) 
   }
 }
 
+std::optional<PictureCanvas> PictureCanvas::CopyOf(const PictureCanvas& canvas,
+                                                   std::vector<ColorWord> spare) {
+  if (spare.capacity() < canvas.pixels_.size()) spare = {};
+  try {
+    spare.assign(canvas.pixels_.begin(), canvas.pixels_.end());
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  return PictureCanvas(canvas.width_, canvas.height_, std::move(spare));
+}
+
 PictureRect PictureCanvas::Interior() const {
   return {kInteriorMargin, kInteriorMargin, width_ - kInteriorMargin, height_ - kInteriorMargin};
 }

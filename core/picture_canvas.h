@@ -41,6 +41,11 @@ class PictureCanvas {
                                              ColorWord fill = 0);
   // A copy of `canvas`, or nothing when the memory cannot be had.
   static std::optional<PictureCanvas> CopyOf(const PictureCanvas& canvas);
+  // The same, made in `spare`'s memory when it holds enough (the buffer of a canvas no
+  // longer needed); a smaller spare is given back before new memory is taken, so a copy
+  // never needs more than the canvas's own size beside it.
+  static std::optional<PictureCanvas> CopyOf(const PictureCanvas& canvas,
+                                             std::vector<ColorWord> spare);
   // Takes over row-major pixels (top row first); nothing when the count does not match.
   static std::optional<PictureCanvas> FromPixels(std::int32_t width, std::int32_t height,
                                                  std::vector<ColorWord> pixels);

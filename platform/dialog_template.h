@@ -49,6 +49,8 @@ enum class ControlStyle : std::uint32_t {
   kBorder = 1u << 6,
   // Text that wraps over several lines (labels), or that may hold several (edits).
   kMultiLine = 1u << 7,
+  // Keeps its distance to the dialog's bottom edge when a resizable dialog grows.
+  kFollowsBottom = 1u << 8,
 };
 
 constexpr ControlStyle operator|(ControlStyle a, ControlStyle b) {
@@ -77,7 +79,9 @@ struct ControlTemplate {
   ControlStyle style = ControlStyle::kNone;
   // Bitmap or icon resource id, for kBitmap and kIcon.
   int resource = 0;
-  // For kPictureArea: the part of the dialog it may fill; a larger picture scrolls.
+  // For kPictureArea: the part of the dialog it may fill; a larger picture scrolls. In
+  // a resizable dialog the room keeps its distances to the right edge and to the first
+  // control below it that follows the bottom.
   DialogRect room{};
 };
 

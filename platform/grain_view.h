@@ -1,11 +1,12 @@
 // What the window shows of a grain-by-grain analysis, decided by the handlers: the marks
-// drawn over the picture and the rows of the grain table, with their texts. The window
-// layer only draws them; it never writes them into the canvas.
+// drawn over the picture and the grain table with its texts. Both read the analysis an
+// object at a time through GrainResults, so nothing is copied per object; the window
+// layer only draws and lists what it is given, and never writes it into the canvas.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/grains/grain_analysis.h"
 #include "platform/dialog_template.h"
@@ -20,35 +21,42 @@ enum class GrainMarkKind {
   kLeftOut,
 };
 
-struct GrainOverlayItem {
+// One object as the overlay marks it.
+struct GrainMark {
   std::int32_t number = 0;
   GrainMarkKind kind = GrainMarkKind::kSoundGrain;
   core::ObjectBox box;
-  // GBK: the number, and the reason of a left-out object.
-  std::string label;
 };
 
-struct GrainTableCell {
+// The objects of one analysis, by index in number order (object i has number i + 1), as
+// the overlay and the grain table show them; read on demand, one object at a time.
+class GrainResults {
+ public:
+  virtual ~GrainResults();
+
+  virtual std::size_t ObjectCount() const = 0;
+  virtual GrainMark MarkOf(std::size_t object) const = 0;
+  // GBK: why the object is left out, shown after its number ("粘连2粒"); empty for a grain.
+  virtual std::string ReasonOf(std::size_t object) const = 0;
+
+  virtual std::size_t ColumnCount() const = 0;
   // GBK.
-  std::string text;
-  // What the column sorts by.
-  double sortKey = 0.0;
-};
-
-struct GrainTableRow {
-  std::int32_t number = 0;
-  core::ObjectBox box;
-  std::vector<GrainTableCell> cells;
+  virtual std::string Heading(std::size_t column) const = 0;
+  // GBK; empty where the figure is not known.
+  virtual std::string CellText(std::size_t object, std::size_t column) const = 0;
+  // What the column sorts by; a figure not known sorts before every known one.
+  virtual double SortKey(std::size_t object, std::size_t column) const = 0;
 };
 
 struct GrainView {
-  std::vector<GrainOverlayItem> overlay;
+  // Not owned; it outlives the view until the next ShowGrains. Nothing: no results.
+  const GrainResults* results = nullptr;
   // GBK.
   std::string tableCaption;
-  std::vector<std::string> tableHeadings;
-  std::vector<GrainTableRow> tableRows;
-  // GBK: the text of the table's export button.
+  // GBK: the texts of the table's export button and of its close button (shown where
+  // the table is docked in the main window and has no close box of its own).
   std::string exportText;
+  std::string closeText;
   // The command the export button reports to WindowEvents::OnCommand.
   ControlId exportCommand = kNoControlId;
   // GBK: the text of the table's workbook export button, and the command it reports.

@@ -7,5 +7,6 @@ namespace tessivar::platform {
 
 PlatformServices::~PlatformServices() = default;
 WindowEvents::~WindowEvents() = default;
+GrainResults::~GrainResults() = default;
 
 }  // namespace tessivar::platform

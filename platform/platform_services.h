@@ -13,8 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/color_word.h"
+#include "core/mark_list.h"
 #include "core/picture_canvas.h"
 #include "core/seed_search.h"
 #include "file/write_outcome.h"
@@ -87,6 +89,9 @@ struct PictureLoadResult {
 
 enum class DialogEnd { kOk, kCancel };
 
+// The answer to the question whether to save before the window closes.
+enum class SaveAnswer { kSave, kDiscard, kCancel };
+
 class PlatformServices {
  public:
   virtual ~PlatformServices();
@@ -98,16 +103,28 @@ class PlatformServices {
   // A modal question with Yes and No buttons and no icon, captioned "Tessivar"; true for
   // Yes. The text is GBK.
   virtual bool AskYesNo(std::string_view text) = 0;
+  // A modal question with Save, Discard and Cancel buttons (in the interface language)
+  // and no icon, captioned "Tessivar"; Esc and the close box answer Cancel. The text is GBK.
+  virtual SaveAnswer AskSave(std::string_view text) = 0;
   // A modal open or save-as dialog; nothing when the user cancels.
   virtual std::optional<FileChoice> ShowFileDialog(const FileDialogRequest& request) = 0;
-  // Decodes a picture file (UTF-8 path) into canvas colour words.
-  virtual PictureLoadResult LoadPicture(const std::string& path) = 0;
+  // Decodes a picture file (UTF-8 path) into canvas colour words, in `spare`'s memory
+  // when it holds enough (the buffer of a canvas no longer needed).
+  virtual PictureLoadResult LoadPicture(const std::string& path,
+                                        std::vector<core::ColorWord> spare) = 0;
 
   // Shows `canvas` in the picture area, which takes its size. The canvas must outlive
   // the window or be shown again before it moves.
   virtual void ShowCanvas(const core::PictureCanvas& canvas) = 0;
-  // Tells the picture area that pixels of the shown canvas changed.
+  // Tells the picture area that any pixel of the shown canvas may have changed; it shows
+  // them now.
   virtual void CanvasChanged() = 0;
+  // The pixels `marks` records are about to change (a restore will put their colours
+  // back); called before the canvas changes, with the list as it is then.
+  virtual void MarksWillChange(const core::MarkList& marks) = 0;
+  // The pixels `marks` records changed (a pass marked them); the picture area shows
+  // them, and those MarksWillChange named, now.
+  virtual void MarksChanged(const core::MarkList& marks) = 0;
 
   // Field texts by control id, GBK. A field is written only when its text changes, so a
   // selection in it stays.
@@ -120,6 +137,8 @@ class PlatformServices {
 
   // The pointer keeps this shape everywhere over the window until the next call.
   virtual void SetCursorShape(CursorShape shape) = 0;
+  // The pixels a click on the picture can take at the zoom in force.
+  virtual core::ClickablePixels ClickablePixelsAtZoom() = 0;
   // Moves the pointer's hot spot onto a point of the picture area, scrolling it into
   // view. False when the platform does not let a program move the pointer.
   virtual bool MovePointerTo(core::PicturePoint point) = 0;
@@ -129,11 +148,15 @@ class PlatformServices {
   virtual void ShowSeedMarker(std::optional<core::PicturePoint> point) = 0;
 
   // Draws the marks of a grain analysis over the picture (never into the canvas) and
-  // fills the grain table with its rows; an empty view takes both away and closes the
-  // table.
-  virtual void ShowGrains(const GrainView& view) = 0;
-  // Opens the grain table window beside the main window, or raises it.
+  // lists its objects in the grain table; a view without results takes both away and
+  // closes the table. False when the memory to show them could not be had: then none
+  // are shown.
+  [[nodiscard]] virtual bool ShowGrains(const GrainView& view) = 0;
+  // Opens the grain table beside the main window where the screen has room for it, else
+  // docked in the window right of the picture; or raises it.
   virtual void ShowGrainTable() = 0;
+  // The object numbers in the order the grain table shows them (after a sort, say).
+  virtual std::vector<std::int32_t> GrainTableOrder() = 0;
 
   // The control with the keyboard focus, if it is one of the window's controls.
   virtual std::optional<ControlId> FocusedControl() = 0;

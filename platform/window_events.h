@@ -7,6 +7,14 @@
 
 namespace tessivar::platform {
 
+// What became of a press of the left button on the picture.
+enum class ClickUse {
+  // The handlers took it (a pick was armed, or the window is busy).
+  kTaken,
+  // Nothing was armed: the window may use the press to drag the view.
+  kFree,
+};
+
 class WindowEvents {
  public:
   virtual ~WindowEvents();
@@ -17,7 +25,7 @@ class WindowEvents {
   virtual void OnCommand(ControlId id) = 0;
   // The left button went down over the window but not over a control that takes
   // clicks; `point` is in picture coordinates and may lie outside the picture.
-  virtual void OnLeftButtonDown(core::PicturePoint point) = 0;
+  virtual ClickUse OnLeftButtonDown(core::PicturePoint point) = 0;
   virtual void OnTimer(int timerId) = 0;
   // An entry of the system menu (or its stand-in) was chosen.
   virtual void OnSystemCommand(unsigned command) = 0;

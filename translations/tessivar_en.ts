@@ -20,6 +20,22 @@
         <translation>Error! Wrong chalk setting, please set it again!</translation>
     </message>
     <message>
+        <source>背景设置错误：取到的颜色 %1 有分量大于 90</source>
+        <translation>Wrong background: the colour taken, %1, has a component above 90</translation>
+    </message>
+    <message>
+        <source>背景设置错误：取到的颜色 %1 与垩白颜色 %2 太接近</source>
+        <translation>Wrong background: the colour taken, %1, is too close to the chalk colour %2</translation>
+    </message>
+    <message>
+        <source>垩白设置错误：取到的颜色 %1 与背景颜色 %2 太接近</source>
+        <translation>Wrong chalk: the colour taken, %1, is too close to the background colour %2</translation>
+    </message>
+    <message>
+        <source>背景设置错误：背景颜色 %2 有分量大于 90，未采用取到的颜色 %1</source>
+        <translation>Wrong background: %2 has a component above 90; the colour taken, %1, is not used</translation>
+    </message>
+    <message>
         <source>错误！垩白识别错误，请重新选择颜色！</source>
         <translation>Error! Chalk not recognised, please choose the colour again!</translation>
     </message>
@@ -58,6 +74,10 @@
     <message>
         <source>%1 已存在，要替换它吗？</source>
         <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>结果尚未保存，是否保存？</source>
+        <translation>The result has not been saved. Save it?</translation>
     </message>
     <message>
         <source>路径不存在：%1</source>
@@ -948,10 +968,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>完整粒</source>
-        <translation>Whole grain</translation>
-    </message>
-    <message>
         <source>面积(像素)</source>
         <translation>Area (px)</translation>
     </message>
@@ -1008,12 +1024,28 @@
         <translation> Error! Cannot save the workbook: %1</translation>
     </message>
     <message>
-        <source>粘连%1粒</source>
-        <translation>Cluster of %1</translation>
+        <source>颗粒表已导出到：</source>
+        <translation>Grain table exported to: </translation>
     </message>
     <message>
-        <source>%1 粘连%2粒</source>
-        <translation>%1 Cluster of %2</translation>
+        <source>颗粒表已导出到：%1</source>
+        <translation>Grain table exported to: %1</translation>
+    </message>
+    <message>
+        <source>工作簿已导出到：</source>
+        <translation>Workbook exported to: </translation>
+    </message>
+    <message>
+        <source>工作簿已导出到：%1</source>
+        <translation>Workbook exported to: %1</translation>
+    </message>
+    <message>
+        <source>警告！内存不足，未能完成逐粒分析。</source>
+        <translation>Warning! Not enough memory for the grain-by-grain analysis.</translation>
+    </message>
+    <message>
+        <source>粘连%1粒</source>
+        <translation>Cluster of %1</translation>
     </message>
     <message>
         <source>（%1 × %2 mm，%3 dpi）</source>

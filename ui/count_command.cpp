@@ -9,6 +9,7 @@ namespace tessivar::ui {
 
 void MainDialog::ClearResult() {
   ClearGrainResults();
+  countUnsaved_ = false;
   if (resultText.empty()) return;
   resultText.clear();
   Push();
@@ -18,6 +19,8 @@ void MainDialog::OnStartStatistics() {
   state_.pickMode = core::PickMode::kIdle;
   Disarm();
   ClearGrainResults();
+  // The line shown so far gives way to the waiting text.
+  countUnsaved_ = false;
   statusText = std::string(texts::kStatusCount);
   resultText = std::string(texts::kResultCounting);
   Push();
@@ -39,6 +42,7 @@ void MainDialog::OnStartStatistics() {
   resultText = core::ResultLine(*count);
   Push();
   countShown_ = WhatIsShown();
+  countUnsaved_ = true;
   // Beside the specified line, on the picture as loaded with the same settings.
   EnterBusy();
   AnalyseGrains();

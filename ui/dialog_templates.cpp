@@ -57,7 +57,11 @@ constexpr std::array kMainControls = {
     ControlTemplate{kAboutButton, kButton, texts::kButtonAbout, {0, 298, 42, 14}, kTab},
     ControlTemplate{kHelpButton, kButton, texts::kButtonHelp, {0, 313, 42, 14}, kTab},
     ControlTemplate{kCloseButton, kButton, texts::kButtonClose, {0, 328, 42, 14}, kTab},
-    ControlTemplate{kStatusLine, kEdit, {}, {44, 327, 452, 14}, kField | ControlStyle::kCentred},
+    ControlTemplate{kStatusLine,
+                    kEdit,
+                    {},
+                    {44, 327, 452, 14},
+                    kField | ControlStyle::kCentred | ControlStyle::kFollowsBottom},
     ControlTemplate{kUpDown1026, kUpDown, texts::kSpin1, {229, 43, 12, 14}, kHidden},
     ControlTemplate{kUpDown1034, kUpDown, texts::kSpin3, {243, 43, 12, 14}, kHidden},
     ControlTemplate{kUpDown1033, kUpDown, texts::kSpin2, {257, 43, 12, 14}, kHidden},
@@ -97,14 +101,19 @@ constexpr std::array kMainControls = {
 // control right of the refresh buttons, the overlay switch right of the result field,
 // the grain results line under it (over hidden controls only), the grain table button
 // above Open picture and the sample details button above it, over the foot of the
-// banner, where the left column's buttons go on at their spacing.
+// banner, where the left column's buttons go on at their spacing. The view's controls
+// wait for a picture.
 constexpr std::array kMainAdditions = {
-    ControlTemplate{kZoomBar, ControlKind::kZoomBar, texts::kZoomBarLabels, {374, 7, 127, 14}},
+    ControlTemplate{kZoomBar,
+                    ControlKind::kZoomBar,
+                    texts::kZoomBarLabels,
+                    {374, 7, 127, 14},
+                    ControlStyle::kDisabled},
     ControlTemplate{kOverlaySwitch,
                     ControlKind::kOverlaySwitch,
                     texts::kOverlaySwitch,
                     {464, 24, 37, 14},
-                    kTab},
+                    kTab | ControlStyle::kDisabled},
     ControlTemplate{kGrainSampleLine, kEdit, {}, {62, 41, 439, 13}, kField},
     ControlTemplate{kGrainTableButton,
                     kButton,

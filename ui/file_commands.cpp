@@ -70,6 +70,8 @@ void MainDialog::OpenChosenFile(const platform::FileChoice& choice) {
   TakeRecord(*record, path);
   LoadSampleDetails(path);
   if (!LoadAndShowPicture(imagePath)) return;
+  // A file opened is as good as saved.
+  countUnsaved_ = false;
   EnableGroup(true);
   platform_.EnableControl(kSampleDetailsButton, true);
   Push();
@@ -84,17 +86,30 @@ void MainDialog::OpenChosenFile(const platform::FileChoice& choice) {
   RunOutlinePass(Outline::kChalk);
   (void)Pull();
   RestartHintTimer();
+  // The grain results of the picture with the stored colours, as the batch tool makes
+  // them; the stored line stands for the count, so Print prints it with these figures.
+  EnterBusy();
+  AnalyseGrains();
+  LeaveBusy();
+  if (!resultText.empty()) countShown_ = WhatIsShown();
 }
 
 void MainDialog::OnSave() {
-  const std::optional<platform::FileChoice> choice =
-      platform_.ShowFileDialog({platform::FileDialogKind::kSaveAs, analysisPath,
-                                texts::kFilterAnalysis, kAnalysisFileFlags});
-  if (!choice) return;
+  (void)Save();
+}
+
+bool MainDialog::Save() {
+  // The analysis file beside the picture ("scan.tvr" for "scan.bmp"), or the one opened.
+  const std::string proposed =
+      analysisPath.empty() ? analysisPath
+                           : file::SavePathFor(analysisPath, file::FileExtension(analysisPath));
+  const std::optional<platform::FileChoice> choice = platform_.ShowFileDialog(
+      {platform::FileDialogKind::kSaveAs, proposed, texts::kFilterAnalysis, kAnalysisFileFlags});
+  if (!choice) return false;
   const std::string target = file::SavePathFor(choice->path, choice->extension);
   if (Exists(target) &&
       !platform_.AskYesNo(platform_.GbkFromUtf8(target) + std::string(texts::kAskReplaceFile))) {
-    return;
+    return false;
   }
   analysisPath = target;
   const file::AnalysisRecord record{state_.background.color, state_.chalk.color,
@@ -102,9 +117,11 @@ void MainDialog::OnSave() {
   if (file::WriteAnalysisFile(NativePath(analysisPath), record) != file::WriteOutcome::kWritten) {
     platform_.ShowMessage(std::string(texts::kMsgCannotSaveFile) +
                           platform_.GbkFromUtf8(analysisPath));
-    return;
+    return false;
   }
   SaveSampleDetails(analysisPath);
+  countUnsaved_ = false;
+  return true;
 }
 
 }  // namespace tessivar::ui

@@ -1,6 +1,7 @@
 // The grain results of a count: the grain-by-grain analysis of the picture as loaded,
 // its sample line, the marks over the picture and the grain table with its export.
 #include <filesystem>
+#include <span>
 
 #include "core/grains/grain_csv.h"
 #include "file/replace_file.h"
@@ -30,41 +31,59 @@ std::string ExportNameFor(const std::string& picture) {
 
 }  // namespace
 
-std::optional<core::GrainAnalysis> MainDialog::GrainAnalysisOfPicture() const {
+std::optional<core::GrainAnalysis> MainDialog::GrainAnalysisOfPicture(
+    core::LabelPixels labelPixels) const {
   const core::PixelView picture{loadedPicture_.Pixels(), loadedPicture_.Width(),
                                 loadedPicture_.Height()};
   core::GrainOptions options;
   options.dotsPerInch = loadedDotsPerInch_;
+  options.labelPixels = labelPixels;
   return core::AnalyzeGrains(picture, state_.background, state_.tolerance, state_.chalk, options);
 }
 
 void MainDialog::AnalyseGrains() {
-  grains_ = GrainAnalysisOfPicture();
-  if (!grains_) {
-    ClearGrainResults();
-    return;
+  ClearGrainResults();
+  // The marks are boxes: no label map (four bytes a pixel) is needed, one bit a pixel is.
+  grains_ = GrainAnalysisOfPicture(core::LabelPixels::kNo);
+  if (grains_) {
+    grainResults_.emplace(*grains_);
+    if (platform_.ShowGrains(
+            GrainViewOf(*grainResults_, kExportGrainsCommand, kExportWorkbookCommand))) {
+      platform_.SetText(kGrainSampleLine, SampleLine(grains_->sample));
+      platform_.EnableControl(kGrainTableButton, true);
+      return;
+    }
   }
-  // The marks are boxes: the label map (four bytes a pixel) is not kept.
-  std::vector<std::uint32_t>().swap(grains_->labels);
-  platform_.SetText(kGrainSampleLine, SampleLine(grains_->sample));
-  platform::GrainView view = GrainViewOf(*grains_, kExportGrainsCommand);
-  view.workbookText = std::string(texts::kButtonExportWorkbook);
-  view.workbookCommand = kExportWorkbookCommand;
-  platform_.ShowGrains(view);
-  platform_.EnableControl(kGrainTableButton, true);
+  // Never a silently empty line.
+  ClearGrainResults();
+  platform_.ShowMessage(texts::kMsgGrainsOutOfMemory);
 }
 
 void MainDialog::ClearGrainResults() {
   countOfGrains_.reset();
   if (!grains_) return;
+  // The window lets go of the records before they go.
+  if (grainResults_) {
+    (void)platform_.ShowGrains({});
+    platform_.SetText(kGrainSampleLine, {});
+    platform_.EnableControl(kGrainTableButton, false);
+  }
+  grainResults_.reset();
   grains_.reset();
-  platform_.SetText(kGrainSampleLine, {});
-  platform_.ShowGrains({});
-  platform_.EnableControl(kGrainTableButton, false);
 }
 
 void MainDialog::OnGrainTable() {
-  if (grains_) platform_.ShowGrainTable();
+  if (!grains_) return;
+  // A table of millions of rows takes a moment to lay out.
+  EnterBusy();
+  platform_.ShowGrainTable();
+  LeaveBusy();
+  // An armed pick keeps its pointer.
+  if (state_.pickMode == core::PickMode::kBackgroundArmed) {
+    platform_.SetCursorShape(platform::CursorShape::kBackgroundPick);
+  } else if (state_.pickMode == core::PickMode::kChalkArmed) {
+    platform_.SetCursorShape(platform::CursorShape::kChalkPick);
+  }
 }
 
 void MainDialog::OnExportGrains() {
@@ -78,13 +97,25 @@ void MainDialog::OnExportGrains() {
       !platform_.AskYesNo(platform_.GbkFromUtf8(target) + std::string(texts::kAskReplaceFile))) {
     return;
   }
-  // The batch tool's --grains rows, the picture's path naming the input.
-  const std::string csv =
-      core::grains::GrainCsvHeader() +
-      core::grains::GrainCsvRows(core::grains::CsvField(imagePath), grains_->objects);
-  if (file::ReplaceFileContents(NativePath(target), csv) != file::WriteOutcome::kWritten) {
+  if (file::ReplaceFileContents(NativePath(target), GrainCsvInShownOrder()) !=
+      file::WriteOutcome::kWritten) {
     platform_.ShowMessage(std::string(texts::kMsgCannotSaveGrains) + platform_.GbkFromUtf8(target));
+    return;
   }
+  platform_.ShowMessage(std::string(texts::kMsgGrainsExported) + platform_.GbkFromUtf8(target));
+}
+
+std::string MainDialog::GrainCsvInShownOrder() {
+  // The batch tool's --grains rows, the picture's path naming the input, in the order
+  // the table shows them.
+  const std::string input = core::grains::CsvField(imagePath);
+  std::string csv = core::grains::GrainCsvHeader();
+  for (const std::int32_t number : platform_.GrainTableOrder()) {
+    const std::size_t index = static_cast<std::size_t>(number) - 1;
+    if (number < 1 || index >= grains_->objects.size()) continue;
+    csv += core::grains::GrainCsvRows(input, std::span(grains_->objects).subspan(index, 1));
+  }
+  return csv;
 }
 
 }  // namespace tessivar::ui

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/grains/table_decimals.h"
+#include "ui/texts.h"
 #include "ui/view_texts.h"
 
 namespace tessivar::ui {
@@ -13,7 +14,6 @@ using core::grains::kChalkShareDecimals;
 using core::grains::kLengthDecimals;
 using core::grains::kLengthMmDecimals;
 using platform::GrainMarkKind;
-using platform::GrainTableCell;
 
 std::string Fixed(double value, int decimals) {
   std::array<char, 64> digits{};
@@ -75,39 +75,38 @@ GrainMarkKind KindOf(const core::GrainObject& object) {
   return object.chalky ? GrainMarkKind::kChalkyGrain : GrainMarkKind::kSoundGrain;
 }
 
-platform::GrainOverlayItem OverlayItemOf(const core::GrainObject& object) {
-  std::string label = std::to_string(object.number);
-  if (object.status != core::ObjectStatus::kGrain) label += ' ' + StatusText(object);
-  return {object.number, KindOf(object), object.box, std::move(label)};
+enum class Column {
+  kNumber,
+  kStatus,
+  kArea,
+  kChalkShare,
+  kChalky,
+  kLength,
+  kWidth,
+  kLengthMm,
+  kWidthMm,
+};
+
+constexpr std::array<std::string_view, 9> kHeadings = {
+    texts::kHeadingNumber,     texts::kHeadingStatus,   texts::kHeadingArea,
+    texts::kHeadingChalkShare, texts::kHeadingChalky,   texts::kHeadingLength,
+    texts::kHeadingWidth,      texts::kHeadingLengthMm, texts::kHeadingWidthMm};
+
+// A figure not known sorts before every known one.
+constexpr double kUnknown = -1.0;
+
+std::string FigureText(const std::optional<double>& value, int decimals) {
+  return value ? Fixed(*value, decimals) : std::string();
 }
 
-GrainTableCell Number(std::int64_t value) {
-  return {std::to_string(value), static_cast<double>(value)};
+std::string ChalkyText(const core::GrainObject& object) {
+  if (object.status != core::ObjectStatus::kGrain) return {};
+  return std::string(object.chalky ? texts::kYes : texts::kNo);
 }
 
-GrainTableCell Figure(const std::optional<double>& value, int decimals) {
-  // Unknown values sort before every known one.
-  return value ? GrainTableCell{Fixed(*value, decimals), *value} : GrainTableCell{{}, -1.0};
-}
-
-platform::GrainTableRow TableRowOf(const core::GrainObject& object) {
-  const bool grain = object.status == core::ObjectStatus::kGrain;
-  GrainTableCell chalky{{}, -1.0};
-  if (grain) {
-    chalky = object.chalky ? GrainTableCell{std::string(texts::kYes), 1.0}
-                           : GrainTableCell{std::string(texts::kNo), 0.0};
-  }
-  return {object.number,
-          object.box,
-          {Number(object.number),
-           {StatusText(object), static_cast<double>(object.status)},
-           Number(object.area),
-           Figure(object.chalkShare * 100, kChalkShareDecimals),
-           chalky,
-           Figure(object.length, kLengthDecimals),
-           Figure(object.width, kLengthDecimals),
-           Figure(object.lengthMm, kLengthMmDecimals),
-           Figure(object.widthMm, kLengthMmDecimals)}};
+double ChalkyKey(const core::GrainObject& object) {
+  if (object.status != core::ObjectStatus::kGrain) return kUnknown;
+  return object.chalky ? 1.0 : 0.0;
 }
 
 }  // namespace
@@ -120,25 +119,85 @@ std::string SampleLine(const core::SampleFigures& sample) {
          std::string(texts::kSampleDegree) + Percent(sample.chalkinessDegree) + LeftOutPart(sample);
 }
 
-platform::GrainView GrainViewOf(const core::GrainAnalysis& analysis,
-                                platform::ControlId exportCommand) {
-  platform::GrainView view;
-  view.overlay.reserve(analysis.objects.size());
-  view.tableRows.reserve(analysis.objects.size());
-  for (const core::GrainObject& object : analysis.objects) {
-    view.overlay.push_back(OverlayItemOf(object));
-    view.tableRows.push_back(TableRowOf(object));
+platform::GrainMark AnalysisResults::MarkOf(std::size_t object) const {
+  const core::GrainObject& record = analysis_.objects[object];
+  return {record.number, KindOf(record), record.box};
+}
+
+std::string AnalysisResults::ReasonOf(std::size_t object) const {
+  const core::GrainObject& record = analysis_.objects[object];
+  if (record.status == core::ObjectStatus::kGrain) return {};
+  return StatusText(record);
+}
+
+std::size_t AnalysisResults::ColumnCount() const {
+  return kHeadings.size();
+}
+
+std::string AnalysisResults::Heading(std::size_t column) const {
+  return column < kHeadings.size() ? std::string(kHeadings[column]) : std::string();
+}
+
+std::string AnalysisResults::CellText(std::size_t object, std::size_t column) const {
+  const core::GrainObject& record = analysis_.objects[object];
+  switch (static_cast<Column>(column)) {
+    case Column::kNumber:
+      return std::to_string(record.number);
+    case Column::kStatus:
+      return StatusText(record);
+    case Column::kArea:
+      return std::to_string(record.area);
+    case Column::kChalkShare:
+      return Fixed(record.chalkShare * 100, kChalkShareDecimals);
+    case Column::kChalky:
+      return ChalkyText(record);
+    case Column::kLength:
+      return Fixed(record.length, kLengthDecimals);
+    case Column::kWidth:
+      return Fixed(record.width, kLengthDecimals);
+    case Column::kLengthMm:
+      return FigureText(record.lengthMm, kLengthMmDecimals);
+    case Column::kWidthMm:
+      return FigureText(record.widthMm, kLengthMmDecimals);
   }
-  view.tableCaption = std::string(texts::kGrainTableCaption);
-  for (const std::string_view heading :
-       {texts::kHeadingNumber, texts::kHeadingStatus, texts::kHeadingArea,
-        texts::kHeadingChalkShare, texts::kHeadingChalky, texts::kHeadingLength,
-        texts::kHeadingWidth, texts::kHeadingLengthMm, texts::kHeadingWidthMm}) {
-    view.tableHeadings.emplace_back(heading);
+  return {};
+}
+
+double AnalysisResults::SortKey(std::size_t object, std::size_t column) const {
+  const core::GrainObject& record = analysis_.objects[object];
+  switch (static_cast<Column>(column)) {
+    case Column::kNumber:
+      return record.number;
+    case Column::kStatus:
+      return static_cast<double>(record.status);
+    case Column::kArea:
+      return static_cast<double>(record.area);
+    case Column::kChalkShare:
+      return record.chalkShare;
+    case Column::kChalky:
+      return ChalkyKey(record);
+    case Column::kLength:
+      return record.length;
+    case Column::kWidth:
+      return record.width;
+    case Column::kLengthMm:
+      return record.lengthMm.value_or(kUnknown);
+    case Column::kWidthMm:
+      return record.widthMm.value_or(kUnknown);
   }
-  view.exportText = std::string(texts::kButtonExportGrains);
-  view.exportCommand = exportCommand;
-  return view;
+  return kUnknown;
+}
+
+platform::GrainView GrainViewOf(const platform::GrainResults& results,
+                                platform::ControlId exportCommand,
+                                platform::ControlId workbookCommand) {
+  return {&results,
+          std::string(texts::kGrainTableCaption),
+          std::string(texts::kButtonExportGrains),
+          std::string(texts::kButtonClose),
+          exportCommand,
+          std::string(texts::kButtonExportWorkbook),
+          workbookCommand};
 }
 
 }  // namespace tessivar::ui

@@ -6,6 +6,7 @@
 #include "ui/control_ids.h"
 #include "ui/dialog_templates.h"
 #include "ui/texts.h"
+#include "ui/view_texts.h"
 
 namespace tessivar::ui {
 namespace {
@@ -63,6 +64,8 @@ void MainDialog::OnInitDialog() {
 }
 
 void MainDialog::OnCommand(ControlId id) {
+  // A refused pick's note gives way to what the command says.
+  pickNote_.reset();
   switch (id) {
     case kCloseButton:
       OnClose();
@@ -126,12 +129,26 @@ void MainDialog::OnSystemCommand(unsigned command) {
 }
 
 void MainDialog::OnCancel() {
-  platform_.EndDialog(platform::DialogEnd::kCancel);
+  if (MayClose()) platform_.EndDialog(platform::DialogEnd::kCancel);
 }
 
 void MainDialog::OnClose() {
+  if (!MayClose()) return;
   // Ends as OK, which keeps the window open when a field cannot be read back.
   if (Pull() == PullOutcome::kPulled) platform_.EndDialog(platform::DialogEnd::kOk);
+}
+
+bool MainDialog::MayClose() {
+  if (!countUnsaved_) return true;
+  switch (platform_.AskSave(texts::kAskSaveResult)) {
+    case platform::SaveAnswer::kSave:
+      return Save();
+    case platform::SaveAnswer::kDiscard:
+      return true;
+    case platform::SaveAnswer::kCancel:
+      break;
+  }
+  return false;
 }
 
 void MainDialog::OnAbout() {

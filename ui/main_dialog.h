@@ -15,6 +15,7 @@
 #include "file/sample_details.h"
 #include "platform/platform_services.h"
 #include "platform/window_events.h"
+#include "ui/grain_display.h"
 
 namespace tessivar::ui {
 
@@ -41,7 +42,7 @@ class MainDialog : public platform::WindowEvents {
   // WindowEvents.
   void OnInitDialog() override;
   void OnCommand(platform::ControlId id) override;
-  void OnLeftButtonDown(core::PicturePoint point) override;
+  platform::ClickUse OnLeftButtonDown(core::PicturePoint point) override;
   void OnTimer(int timerId) override;
   void OnSystemCommand(unsigned command) override;
   void OnCancel() override;
@@ -66,7 +67,8 @@ class MainDialog : public platform::WindowEvents {
   // Sets the wait pointer and `busy`.
   void EnterBusy();
 
-  // Window-level commands.
+  // Window-level commands. Close, Esc and the close box ask first whether to save a
+  // count made since the last Save or Open file.
   void OnClose();
   void OnPrint();
   void OnAbout();
@@ -146,6 +148,16 @@ class MainDialog : public platform::WindowEvents {
   // Runs one outline pass inside the busy state and shows its marks; a pass that could
   // not record every mark reports it once and ends the window as Close does.
   void RunOutlinePass(Outline outline);
+  // Puts back what the outline's list saved, for a pass of that outline to follow.
+  void RestoreOutline(Outline outline);
+  core::MarkList& MarksOf(Outline outline) {
+    return outline == Outline::kGrain ? state_.grainMarks : state_.chalkMarks;
+  }
+  // Whether the window may end: after a count not saved since, the operator is asked
+  // whether to save it first; a save that is cancelled or fails keeps the window.
+  bool MayClose();
+  // The Save command; true when the analysis file was written.
+  bool Save();
   // Open picture and Open file up to their file dialog, and from the chosen file on
   // (its full path, UTF-8).
   void BeginOpenPicture();
@@ -158,6 +170,9 @@ class MainDialog : public platform::WindowEvents {
   // Loads the picture at `path` (UTF-8) into the canvas and shows it; on failure says so,
   // naming the file, and leaves the canvas as it was.
   bool LoadAndShowPicture(const std::string& path);
+  // Shows the display buffer in the picture area, with the view's controls enabled
+  // while there is a picture to view.
+  void ShowPicture();
   // Points the operator at a seed pixel: moves the pointer there, or marks it where the
   // platform does not let the pointer move.
   void PointAtSeed(core::SeedKind kind);
@@ -167,14 +182,20 @@ class MainDialog : public platform::WindowEvents {
   // colour was accepted.
   bool PickBackground(core::PicturePoint point);
   bool PickChalk(core::PicturePoint point);
+  // The status line says why the colour taken by a pick was refused; it stays there,
+  // over the hints, until the pick is disarmed or another command runs.
+  void NoteRefusedPick(core::SeedKind kind, core::ColorWord taken);
   bool SettingsValid() const;
   // The grain analysis of the picture as loaded with the settings in force, with its
-  // labels; nothing without the memory.
-  std::optional<core::GrainAnalysis> GrainAnalysisOfPicture() const;
-  // That analysis, shown.
+  // labels or without; nothing without the memory.
+  std::optional<core::GrainAnalysis> GrainAnalysisOfPicture(core::LabelPixels labelPixels) const;
+  // That analysis, without labels, shown; when the memory for it cannot be had, the
+  // operator is told so.
   void AnalyseGrains();
   // The grain results go: the sample line, the marks over the picture, the table.
   void ClearGrainResults();
+  // The grain CSV of the grain results, its rows in the order the table shows them.
+  std::string GrainCsvInShownOrder();
   // Asks for the sample details in their box; false when it was cancelled, and then they
   // stay as they were.
   bool AskSampleDetails();
@@ -183,9 +204,9 @@ class MainDialog : public platform::WindowEvents {
   // file, and a message when it is damaged).
   void SaveSampleDetails(const std::string& analysisFile);
   void LoadSampleDetails(const std::string& analysisFile);
-  // The workbook of the grain results: the picture's row, its objects' rows, the
-  // settings of the count.
-  platform::WorkbookRequest WorkbookOfGrains() const;
+  // The workbook of the grain results: the picture's row, its objects' rows in the
+  // order the table shows them, the settings of the count.
+  platform::WorkbookRequest WorkbookOfGrains();
 
   // Both colour settings, words and components, to tell whether a command changed them.
   struct SettingsSnapshot {
@@ -218,6 +239,12 @@ class MainDialog : public platform::WindowEvents {
   // where they were made without a count.
   std::optional<core::ChalkCount> countOfGrains_;
   file::SampleDetails sampleDetails_;
+  // What the window shows of grains_, while it is shown.
+  std::optional<AnalysisResults> grainResults_;
+  // A count was made since the last Save or Open file and its line is still shown.
+  bool countUnsaved_ = false;
+  // Why the last pick was refused, held on the status line.
+  std::optional<std::string> pickNote_;
 };
 
 }  // namespace tessivar::ui

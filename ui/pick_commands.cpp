@@ -1,18 +1,48 @@
-// Background setting and Chalk setting: arming a pick, pointing at a seed pixel, and the
-// click on the picture that takes the picture's own colour under the pointer's hot spot,
-// beneath any mark.
+// Background setting and Chalk setting: arming a pick, pointing at a seed pixel a click
+// can take at the zoom in force, and the click on the picture that takes the picture's
+// own colour under the pointer's hot spot, beneath any mark.
+#include <string>
+#include <string_view>
+
 #include "core/color_settings.h"
 #include "core/seed_search.h"
 #include "ui/control_ids.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
+#include "ui/view_texts.h"
 
 namespace tessivar::ui {
+namespace {
+
+// "red,green,blue".
+std::string ColourText(core::ColorWord colour) {
+  return std::to_string(core::Lo(colour)) + ',' + std::to_string(core::Mid(colour)) + ',' +
+         std::to_string(core::Hi(colour));
+}
+
+// `pattern` with %1 and %2 replaced; GBK's second bytes never are '%'.
+std::string Filled(std::string_view pattern, const std::string& first, const std::string& second) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() &&
+        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+      text += pattern[++i] == '1' ? first : second;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace
 
 void MainDialog::PointAtSeed(core::SeedKind kind) {
   // Searched beneath the marks: a white chalk outline would otherwise be the first
-  // bright pixel, and a click there would pick the mark's colour.
-  const core::SeedPixel seed = core::FindSeedPixel(loadedPicture_, kind);
+  // bright pixel, and a click there would pick the mark's colour. Only pixels a click
+  // can take at the zoom in force are searched: zoomed out, the pointer's screen pixel
+  // takes the pixel under its centre, which may not pass where its neighbour does.
+  const core::SeedPixel seed =
+      core::FindSeedPixel(loadedPicture_, kind, platform_.ClickablePixelsAtZoom());
   if (platform_.MovePointerTo(seed.point)) {
     Disarm();
     return;
@@ -23,6 +53,7 @@ void MainDialog::PointAtSeed(core::SeedKind kind) {
 }
 
 void MainDialog::Disarm() {
+  pickNote_.reset();
   if (!seedMarkerShown_) return;
   platform_.ShowSeedMarker(std::nullopt);
   seedMarkerShown_ = false;
@@ -44,12 +75,13 @@ void MainDialog::OnChalkSetting() {
   state_.pickMode = core::PickMode::kChalkArmed;
 }
 
-void MainDialog::OnLeftButtonDown(core::PicturePoint point) {
-  if (state_.busy) return;
+platform::ClickUse MainDialog::OnLeftButtonDown(core::PicturePoint point) {
+  if (state_.busy) return platform::ClickUse::kTaken;
+  if (state_.pickMode == core::PickMode::kIdle) return platform::ClickUse::kFree;
   // The picture's top row and left column do not count; its bottom row and right
   // column do.
   if (point.x <= 0 || point.x >= canvas_.Width() || point.y <= 0 || point.y >= canvas_.Height()) {
-    return;
+    return platform::ClickUse::kTaken;
   }
   bool accepted = false;
   switch (state_.pickMode) {
@@ -63,6 +95,26 @@ void MainDialog::OnLeftButtonDown(core::PicturePoint point) {
       break;
   }
   if (accepted) Push();
+  return platform::ClickUse::kTaken;
+}
+
+void MainDialog::NoteRefusedPick(core::SeedKind kind, core::ColorWord taken) {
+  const bool backgroundWrong = core::FaultOf(state_.background, state_.chalk, state_.tolerance) ==
+                               core::SettingsFault::kBackgroundTooBright;
+  const std::string colour = ColourText(taken);
+  std::string note;
+  if (kind == core::SeedKind::kBackground) {
+    note = backgroundWrong
+               ? Filled(texts::kNoteBackgroundTooBright, colour, {})
+               : Filled(texts::kNoteBackgroundNearChalk, colour, ColourText(state_.chalk.color));
+  } else {
+    note = Filled(
+        backgroundWrong ? texts::kNoteChalkBackgroundTooBright : texts::kNoteChalkNearBackground,
+        colour, ColourText(state_.background.color));
+  }
+  statusText = note;
+  pickNote_ = std::move(note);
+  Push();
 }
 
 bool MainDialog::PickBackground(core::PicturePoint point) {
@@ -73,6 +125,7 @@ bool MainDialog::PickBackground(core::PicturePoint point) {
   state_.background = core::SplitBackground(loadedPicture_.Get(point.x, point.y));
   ShowBackground();
   if (!SettingsValid()) {
+    NoteRefusedPick(core::SeedKind::kBackground, state_.background.color);
     platform_.ShowMessage(texts::kMsgPickRejected);
     state_.background = setting;
     backgroundWordEcho = wordEcho;
@@ -99,6 +152,7 @@ bool MainDialog::PickChalk(core::PicturePoint point) {
   state_.chalk = core::SplitChalk(loadedPicture_.Get(point.x, point.y));
   ShowChalk();
   if (!SettingsValid()) {
+    NoteRefusedPick(core::SeedKind::kChalk, state_.chalk.color);
     platform_.ShowMessage(texts::kMsgPickRejected);
     state_.chalk = setting;
     chalkWordEcho = wordEcho;

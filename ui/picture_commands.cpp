@@ -1,6 +1,7 @@
 // Open picture and what every new picture starts from: the reset of the analysis, the
 // default outlines and the hint timer.
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "core/color_settings.h"
@@ -29,8 +30,9 @@ void MainDialog::ResetAnalysis() {
   RestoreLoadedPicture();
   ClearGrainResults();
   // A line shown after this is the file's or the waiting text, never that count's, even
-  // where it reads the same.
+  // where it reads the same; nor is it a count to save before closing.
   countShown_.reset();
+  countUnsaved_ = false;
   backgroundWordEcho = core::kResetBackground.color;
   backgroundEcho = {0, 0, 0};
   chalkWordEcho = core::kResetChalk.color;
@@ -52,21 +54,42 @@ void MainDialog::RestartHintTimer() {
 }
 
 bool MainDialog::LoadAndShowPicture(const std::string& path) {
-  platform::PictureLoadResult load = platform_.LoadPicture(path);
-  // The display buffer gets the marks; the picture as loaded stays beside it.
-  std::optional<core::PictureCanvas> loaded;
-  if (load.canvas) loaded = core::PictureCanvas::CopyOf(*load.canvas);
+  // Both callers have just reset, so the display buffer holds the picture as loaded:
+  // the copy beside it gives its memory to the new picture, and a window never holds
+  // more than two buffers (the old picture and the new) while a picture loads.
+  assert(!canvasMarked_);
+  platform::PictureLoadResult load = platform_.LoadPicture(path, loadedPicture_.TakePixels());
+  if (!load.canvas) {
+    // The old picture stays, with its copy made again from the display buffer.
+    loadedPicture_ = core::PictureCanvas::CopyOf(canvas_).value_or(core::PictureCanvas());
+    platform_.ShowMessage(std::string(texts::kMsgCannotLoadPicture) + platform_.GbkFromUtf8(path));
+    return false;
+  }
+  loadedDotsPerInch_ = load.dotsPerInch;
+  std::vector<core::ColorWord> previous = canvas_.TakePixels();
+  canvas_ = std::move(*load.canvas);
+  // The display buffer gets the marks; the picture as loaded stays beside it, made in
+  // the old display buffer's memory.
+  std::optional<core::PictureCanvas> loaded =
+      core::PictureCanvas::CopyOf(canvas_, std::move(previous));
   if (!loaded) {
+    canvas_ = core::PictureCanvas();
+    loadedPicture_ = core::PictureCanvas();
+    ShowPicture();
     platform_.ShowMessage(std::string(texts::kMsgCannotLoadPicture) + platform_.GbkFromUtf8(path));
     return false;
   }
   loadedPicture_ = std::move(*loaded);
-  loadedDotsPerInch_ = load.dotsPerInch;
-  canvas_ = std::move(*load.canvas);
-  canvasMarked_ = false;
-  // The picture area takes the new picture's size.
-  platform_.ShowCanvas(canvas_);
+  ShowPicture();
   return true;
+}
+
+void MainDialog::ShowPicture() {
+  // The picture area takes the new picture's size; the view's controls need a picture.
+  platform_.ShowCanvas(canvas_);
+  const bool shown = canvas_.Width() > 0 && canvas_.Height() > 0;
+  platform_.EnableControl(kZoomBar, shown);
+  platform_.EnableControl(kOverlaySwitch, shown);
 }
 
 void MainDialog::BeginOpenPicture() {

@@ -35,7 +35,7 @@ void MainDialog::OnPrint() {
     request.resultLine = resultText;
     if (grains_ && grains_->labels.empty()) {
       EnterBusy();
-      labelled = GrainAnalysisOfPicture();
+      labelled = GrainAnalysisOfPicture(core::LabelPixels::kYes);
       LeaveBusy();
     }
     if (grains_) request.grains = labelled ? &*labelled : &*grains_;

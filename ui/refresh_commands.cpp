@@ -1,7 +1,6 @@
 // Refresh background setting and Refresh chalk setting: compose a colour from its
 // components, test the pair of settings and redraw that outline.
 #include "core/color_settings.h"
-#include "core/mark_list.h"
 #include "ui/control_ids.h"
 #include "ui/main_dialog.h"
 #include "ui/texts.h"
@@ -25,7 +24,7 @@ void MainDialog::OnRefreshBackground() {
     return;
   }
   FillSwatch(kBackgroundSwatch, state_.background.color);
-  if (!state_.grainMarks.Empty()) core::RestoreMarks(state_.grainMarks, canvas_);
+  RestoreOutline(Outline::kGrain);
   platform_.EnableWindow(false);
   RunOutlinePass(Outline::kGrain);
   platform_.EnableWindow(true);
@@ -48,7 +47,7 @@ void MainDialog::OnRefreshChalk() {
   }
   FillSwatch(kChalkSwatch, state_.chalk.color);
   chalkWordEcho = state_.chalk.color;
-  if (!state_.chalkMarks.Empty()) core::RestoreMarks(state_.chalkMarks, canvas_);
+  RestoreOutline(Outline::kChalk);
   RunOutlinePass(Outline::kChalk);
   Push();
 }

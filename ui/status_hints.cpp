@@ -1,5 +1,5 @@
 // The status hints: every tick of the hint timer explains the control with the keyboard
-// focus, or shows the banner.
+// focus, or shows the banner; why a pick was refused stays instead while the pick waits.
 #include <array>
 
 #include "ui/control_ids.h"
@@ -45,6 +45,11 @@ void MainDialog::ShowBanner() {
 
 void MainDialog::OnTimer(int timerId) {
   if (timerId != kHintTimerId) return;
+  if (pickNote_) {
+    statusText = *pickNote_;
+    Push();
+    return;
+  }
   const std::optional<ControlId> focus = platform_.FocusedControl();
   for (const Hint& hint : kHints) {
     if (focus == hint.control) {

@@ -31,7 +31,7 @@ std::string WorkbookNameFor(const std::string& picture) {
 
 }  // namespace
 
-platform::WorkbookRequest MainDialog::WorkbookOfGrains() const {
+platform::WorkbookRequest MainDialog::WorkbookOfGrains() {
   platform::WorkbookRequest request;
   // The picture's path names the input, as the batch tool's rows name theirs.
   // The details' columns come only with details, as in the batch tool's CSV.
@@ -45,8 +45,7 @@ platform::WorkbookRequest MainDialog::WorkbookOfGrains() const {
                                                             .figures = &grains_->sample,
                                                             .details = &sampleDetails_},
                                                            columns);
-  request.grains = core::grains::GrainCsvHeader() +
-                   core::grains::GrainCsvRows(core::grains::CsvField(imagePath), grains_->objects);
+  request.grains = GrainCsvInShownOrder();
   request.settings.background = state_.background.color;
   request.settings.chalk = state_.chalk.color;
   request.settings.chalkThresholds = state_.chalk;
@@ -79,7 +78,9 @@ void MainDialog::OnExportWorkbook() {
   if (outcome != file::WriteOutcome::kWritten) {
     platform_.ShowMessage(std::string(texts::kMsgCannotSaveWorkbook) +
                           platform_.GbkFromUtf8(target));
+    return;
   }
+  platform_.ShowMessage(std::string(texts::kMsgWorkbookExported) + platform_.GbkFromUtf8(target));
 }
 
 }  // namespace tessivar::ui

@@ -70,7 +70,8 @@ QWidget* MakePicture(QDialog& dialog, const ControlTemplate& control, BuiltDialo
 
 QWidget* MakePictureArea(QDialog& dialog, const ControlTemplate& control, BuiltDialog& built) {
   auto* scroller = new PictureScroller(&dialog);
-  scroller->setGeometry(DialogRectToPixels(control.room, built.base));
+  built.pictureRoom = DialogRectToPixels(control.room, built.base);
+  scroller->setGeometry(built.pictureRoom);
   PictureArea* area = scroller->Area();
   area->resize(DialogRectToPixels(control.place, built.base).size());
   built.pictureScroller = scroller;
@@ -123,8 +124,11 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
   return Qt::NoFocus;
 }
 
-void ApplyCommonStyle(QWidget* widget, const ControlTemplate& control, const BuiltDialog& built) {
+void ApplyCommonStyle(QWidget* widget, const ControlTemplate& control, BuiltDialog& built) {
   widget->setProperty(kControlIdProperty, control.id);
+  if (HasStyle(control.style, ControlStyle::kFollowsBottom)) {
+    built.bottomFollowers.emplace_back(widget, DialogRectToPixels(control.place, built.base));
+  }
   if (control.kind != ControlKind::kPictureArea && control.kind != ControlKind::kBitmap &&
       control.kind != ControlKind::kIcon) {
     widget->setGeometry(DialogRectToPixels(control.place, built.base));
@@ -143,8 +147,9 @@ BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& layout,
   dialog.setFont(font);
   built.base = BaseUnitsOf(QFontMetrics(font));
   dialog.setWindowTitle(interface_text::ShownFromGbk(layout.caption));
-  dialog.setFixedSize(DialogXToPixels(layout.width, built.base),
-                      DialogYToPixels(layout.height, built.base));
+  built.size =
+      QSize(DialogXToPixels(layout.width, built.base), DialogYToPixels(layout.height, built.base));
+  dialog.setFixedSize(built.size);
   for (const ControlTemplate& control : layout.controls) {
     QWidget* widget = MakeControl(dialog, control, built, onCommand);
     ApplyCommonStyle(widget, control, built);

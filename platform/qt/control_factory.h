@@ -23,6 +23,11 @@ inline constexpr char kControlIdProperty[] = "tessivarControlId";
 
 struct BuiltDialog {
   DialogBaseUnits base;
+  // The template's size and the picture area's room, in pixels.
+  QSize size;
+  QRect pictureRoom;
+  // The controls that keep their distance to the bottom edge, at their template places.
+  std::vector<std::pair<QWidget*, QRect>> bottomFollowers;
   // In template order; the picture area's entry is the picture widget itself.
   std::vector<QWidget*> controls;
   // The template's additions, in their order.

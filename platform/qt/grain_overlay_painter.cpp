@@ -1,43 +1,33 @@
 #include "platform/qt/grain_overlay_painter.h"
 
-#include <QFontMetrics>
-
-#include "interface_text/code_page.h"
-#include "interface_text/shown_text.h"
+#include <algorithm>
 
 namespace tessivar::platform::qt {
 namespace {
 
-// A number needs this many screen pixels of object to be read beside its neighbours.
-constexpr int kLabelRoom = 14;
-// Around an object's box, so the box never covers the outline the canvas draws.
-constexpr int kBoxMargin = 2;
+constexpr int kHighlightMargin = 4;
 
-void DrawLabel(QPainter& painter, const QRect& box, const QString& text, const QColor& color) {
-  const QFontMetrics metrics(painter.font());
-  // On a dark badge, so the label reads on grain and background alike.
-  QRect badge(QPoint(0, 0), QSize(metrics.horizontalAdvance(text) + 4, metrics.height()));
-  badge.moveCenter(box.center());
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 210));
-  painter.drawRect(badge);
-  painter.setPen(color);
-  painter.drawText(badge, Qt::AlignCenter, text);
+// A box too small for a dash and a gap to tell it from a solid one.
+constexpr int kSmallestDashedBox = 12;
+
+// The boxes of one kind, drawn at once: a picture of millions of specks has as many.
+void DrawBoxes(QPainter& painter, GrainMarkKind kind, const std::vector<QRect>& boxes,
+               Qt::PenStyle style) {
+  if (boxes.empty()) return;
+  QPen pen(GrainMarkColor(kind), 1);
+  pen.setStyle(style);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRects(boxes.data(), static_cast<int>(boxes.size()));
 }
 
-void DrawItem(QPainter& painter, const GrainOverlayItem& item, const QRect& view) {
-  const QColor color = GrainMarkColor(item.kind);
-  const QRect box = view.adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin);
-  if (item.kind != GrainMarkKind::kSoundGrain) {
-    QPen pen(color, 1);
-    if (item.kind == GrainMarkKind::kLeftOut) pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box);
-  }
-  if (std::max(view.width(), view.height()) >= kLabelRoom) {
-    DrawLabel(painter, view, interface_text::ShownFromGbk(item.label), color);
-  }
+void DrawBadge(QPainter& painter, const Badge& badge, const QColor& colour) {
+  // On a dark badge, so the label reads on grain and background alike.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 210));
+  painter.drawRect(badge.place);
+  painter.setPen(colour);
+  painter.drawText(badge.place, Qt::AlignCenter, badge.text);
 }
 
 }  // namespace
@@ -54,31 +44,54 @@ QColor GrainMarkColor(GrainMarkKind kind) {
   return Qt::white;
 }
 
-void PaintGrainOverlay(QPainter& painter, const std::vector<GrainOverlayItem>& items,
-                       std::int32_t highlight, bool marksShown, const QRect& damaged,
-                       const std::function<QRect(const core::ObjectBox&)>& toView) {
-  painter.save();
-  QFont font = painter.font();
+QFont BadgeFont(QFont font) {
   font.setPixelSize(11);
-  painter.setFont(font);
-  const GrainOverlayItem* highlighted = nullptr;
-  for (const GrainOverlayItem& item : items) {
-    if (item.number == highlight) highlighted = &item;
-    if (!marksShown) continue;
-    const QRect view = toView(item.box);
-    // The labels reach a little beyond the box.
-    if (!damaged.intersects(view.adjusted(-40, -20, 40, 20))) continue;
-    DrawItem(painter, item, view);
+  return font;
+}
+
+void PaintGrainMarks(QPainter& painter, const GrainResults& results,
+                     const std::vector<std::uint32_t>& objects, const std::vector<Badge>& badges,
+                     const std::function<QRect(const core::ObjectBox&)>& toView) {
+  painter.save();
+  std::vector<QRect> chalky;
+  std::vector<QRect> leftOut;
+  std::vector<QRect> smallLeftOut;
+  for (const std::uint32_t object : objects) {
+    const GrainMark mark = results.MarkOf(object);
+    if (mark.kind == GrainMarkKind::kSoundGrain) continue;
+    const QRect box = toView(mark.box).adjusted(-kBoxMargin, -kBoxMargin, kBoxMargin, kBoxMargin);
+    if (mark.kind == GrainMarkKind::kChalkyGrain) {
+      chalky.push_back(box);
+    } else {
+      (std::max(box.width(), box.height()) < kSmallestDashedBox ? smallLeftOut : leftOut)
+          .push_back(box);
+    }
   }
-  if (highlighted != nullptr) {
-    const QRect box = toView(highlighted->box).adjusted(-4, -4, 4, 4);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 4));
-    painter.drawRect(box);
-    painter.setPen(QPen(QColor(255, 255, 0), 2));
-    painter.drawRect(box);
+  DrawBoxes(painter, GrainMarkKind::kChalkyGrain, chalky, Qt::SolidLine);
+  DrawBoxes(painter, GrainMarkKind::kLeftOut, leftOut, Qt::DashLine);
+  DrawBoxes(painter, GrainMarkKind::kLeftOut, smallLeftOut, Qt::SolidLine);
+  painter.setFont(BadgeFont(painter.font()));
+  for (const Badge& badge : badges) {
+    DrawBadge(painter, badge, GrainMarkColor(results.MarkOf(badge.object).kind));
   }
   painter.restore();
+}
+
+void PaintHighlight(QPainter& painter, const QRect& view) {
+  const QRect box =
+      view.adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin, kHighlightMargin);
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 4));
+  painter.drawRect(box);
+  painter.setPen(QPen(QColor(255, 255, 0), 2));
+  painter.drawRect(box);
+  painter.restore();
+}
+
+QRect HighlightBounds(const QRect& view) {
+  return view.adjusted(-kHighlightMargin - 3, -kHighlightMargin - 3, kHighlightMargin + 3,
+                       kHighlightMargin + 3);
 }
 
 }  // namespace tessivar::platform::qt

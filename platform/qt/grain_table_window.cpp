@@ -3,31 +3,17 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "interface_text/code_page.h"
 #include "interface_text/shown_text.h"
 
 namespace tessivar::platform::qt {
 namespace {
 
-// Where each row keeps its object's number and box, on its first cell.
-constexpr int kNumberRole = Qt::UserRole + 1;
-constexpr int kBoxRole = Qt::UserRole + 2;
-constexpr int kSortRole = Qt::UserRole + 3;
-
-// A cell that sorts by the figure it shows, not by its text.
-class FigureItem : public QTableWidgetItem {
- public:
-  FigureItem(const QString& text, double key) : QTableWidgetItem(text) {
-    setData(kSortRole, key);
-    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  }
-  bool operator<(const QTableWidgetItem& other) const override {
-    return data(kSortRole).toDouble() < other.data(kSortRole).toDouble();
-  }
-};
+// Between the main window and the table beside it, in pixels.
+constexpr int kGap = 8;
 
 QRect BoxOf(const core::ObjectBox& box) {
   return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
@@ -35,11 +21,15 @@ QRect BoxOf(const core::ObjectBox& box) {
 
 }  // namespace
 
-GrainTableWindow::GrainTableWindow(QWidget* parent)
-    : QDialog(parent, Qt::Window),
-      table_(new QTableWidget(this)),
+GrainTableWindow::GrainTableWindow(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Window),
+      mainWindow_(mainWindow),
+      caption_(new QLabel(this)),
+      table_(new QTableView(this)),
+      model_(new GrainTableModel(this)),
       export_(new QPushButton(this)),
-      workbook_(new QPushButton(this)) {
+      workbook_(new QPushButton(this)),
+      close_(new QPushButton(this)) {
   setModal(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -47,95 +37,141 @@ GrainTableWindow::GrainTableWindow(QWidget* parent)
   // Nothing to edit: Tab leaves the table for the export button.
   table_->setTabKeyNavigation(false);
   table_->verticalHeader()->setVisible(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
-  // One line of text a row, so a screenful holds many grains.
+  // One line of text a row, the same for every row, so a screenful holds many grains and
+  // a million rows cost the view no row heights of their own.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->setSortingEnabled(true);
+  // Every column as wide as it needs, the last one too, so the window's width
+  // (PreferredWidth) shows each whole.
+  table_->horizontalHeader()->setStretchLastSection(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(export_);
   buttons->addWidget(workbook_);
+  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(caption_);
   layout->addWidget(table_);
   layout->addLayout(buttons);
+  caption_->hide();
+  close_->hide();
   resize(700, 460);
-  connect(table_, &QTableWidget::itemSelectionChanged, this, &GrainTableWindow::ReportChosenRow);
   connect(export_, &QPushButton::clicked, this, [this] {
     if (exportCommand_ != kNoControlId) emit ExportRequested(exportCommand_);
   });
   connect(workbook_, &QPushButton::clicked, this, [this] {
     if (workbookCommand_ != kNoControlId) emit ExportRequested(workbookCommand_);
   });
+  connect(close_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void GrainTableWindow::SetView(const GrainView& view) {
-  const QSignalBlocker quiet(table_);
-  table_->setSortingEnabled(false);
-  table_->clear();
   exportCommand_ = view.exportCommand;
   setWindowTitle(interface_text::ShownFromGbk(view.tableCaption));
+  caption_->setText(windowTitle());
   export_->setText(interface_text::ShownFromGbk(view.exportText));
   workbookCommand_ = view.workbookCommand;
   workbook_->setText(interface_text::ShownFromGbk(view.workbookText));
   workbook_->setVisible(view.workbookCommand != kNoControlId);
-  QStringList headings;
-  for (const std::string& heading : view.tableHeadings)
-    headings << interface_text::ShownFromGbk(heading);
-  table_->setColumnCount(static_cast<int>(headings.size()));
-  table_->setHorizontalHeaderLabels(headings);
-  table_->setRowCount(static_cast<int>(view.tableRows.size()));
-  for (int r = 0; r < table_->rowCount(); ++r) {
-    const GrainTableRow& row = view.tableRows[static_cast<std::size_t>(r)];
-    for (int c = 0; c < static_cast<int>(row.cells.size()) && c < table_->columnCount(); ++c) {
-      const GrainTableCell& cell = row.cells[static_cast<std::size_t>(c)];
-      auto* item = new FigureItem(interface_text::ShownFromGbk(cell.text), cell.sortKey);
-      item->setData(kNumberRole, row.number);
-      item->setData(kBoxRole, BoxOf(row.box));
-      item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter
-                                    : Qt::AlignRight | Qt::AlignVCenter);
-      table_->setItem(r, c, item);
-    }
-  }
+  close_->setText(interface_text::ShownFromGbk(view.closeText));
+  model_->SetResults(view.results);
+  if (table_->model() != nullptr) table_->resizeColumnsToContents();
+  if (view.results == nullptr) hide();
+}
+
+void GrainTableWindow::AttachModel() {
+  if (table_->model() != nullptr) return;
+  table_->setModel(model_);
+  // In number order at first; the header sorts by any column.
+  table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
-  table_->sortByColumn(0, Qt::AscendingOrder);
   table_->resizeColumnsToContents();
-  if (view.tableRows.empty()) hide();
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { ReportChosenRow(current); });
+}
+
+int GrainTableWindow::PreferredWidth() const {
+  const QHeaderView* header = table_->horizontalHeader();
+  // What each column needs, heading and figures, whatever width it has been given.
+  const QAbstractItemView* view = table_;
+  int columns = 0;
+  for (int c = 0; c < header->count(); ++c) {
+    columns += std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+  }
+  const QMargins margins = layout()->contentsMargins();
+  return columns + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth() +
+         margins.left() + margins.right();
 }
 
 void GrainTableWindow::Open() {
-  if (!isVisible() && parentWidget() != nullptr) MoveBesideParent();
+  AttachModel();
+  if (!isVisible()) PlaceAgain();
   show();
   raise();
-  activateWindow();
+  if (isWindow()) activateWindow();
 }
 
-void GrainTableWindow::MoveBesideParent() {
-  // Right of the main window, else left of it or below it, where the screen has room,
-  // so both stay in sight; kept on the screen either way.
-  const QRect main = parentWidget()->frameGeometry();
-  const QScreen* screen = parentWidget()->screen();
-  const QRect room =
-      screen != nullptr ? screen->availableGeometry() : QRect(main.topLeft(), size());
-  const QPoint places[] = {QPoint(main.right() + 8, main.top()),
-                           QPoint(main.left() - 8 - width(), main.top()),
-                           QPoint(main.left(), main.bottom() + 8)};
-  QPoint at = places[0];
-  for (const QPoint& place : places) {
-    if (room.contains(QRect(place, size()))) {
-      at = place;
-      break;
-    }
+void GrainTableWindow::PlaceAgain() {
+  const QSize size(PreferredWidth(), mainWindow_->frameGeometry().height());
+  if (const std::optional<QPoint> at = PlaceBeside(size)) {
+    Float(*at, size);
+  } else {
+    Dock();
   }
-  at.setX(std::max(room.left(), std::min(at.x(), room.right() - width())));
-  at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - height())));
-  move(at);
 }
 
-void GrainTableWindow::ReportChosenRow() {
-  const QList<QTableWidgetItem*> chosen = table_->selectedItems();
-  if (chosen.isEmpty()) return;
-  const QTableWidgetItem* item = chosen.front();
-  emit ObjectChosen(item->data(kNumberRole).toInt(), item->data(kBoxRole).toRect());
+std::optional<QPoint> GrainTableWindow::PlaceBeside(QSize size) const {
+  const QRect main = mainWindow_->frameGeometry();
+  const QScreen* screen = mainWindow_->screen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect room = screen->availableGeometry();
+  for (const QPoint place : {QPoint(main.right() + 1 + kGap, main.top()),
+                             QPoint(main.left() - kGap - size.width(), main.top())}) {
+    if (room.contains(QRect(place, size))) return place;
+  }
+  return std::nullopt;
+}
+
+void GrainTableWindow::Float(QPoint at, QSize size) {
+  const bool wasVisible = isVisible();
+  if (!isWindow()) {
+    setParent(mainWindow_, Qt::Window);
+    caption_->hide();
+    close_->hide();
+    emit PlaceChanged();
+  }
+  resize(size);
+  move(at);
+  if (wasVisible) show();
+}
+
+void GrainTableWindow::Dock() {
+  const bool wasVisible = isVisible();
+  if (isWindow()) {
+    setParent(mainWindow_, Qt::Widget);
+    // Docked, it has no title bar to name it or close it.
+    caption_->show();
+    close_->show();
+  }
+  if (wasVisible) show();
+  emit PlaceChanged();
+}
+
+void GrainTableWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (Docked()) emit PlaceChanged();
+}
+
+void GrainTableWindow::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (Docked()) emit PlaceChanged();
+}
+
+void GrainTableWindow::ReportChosenRow(const QModelIndex& current) {
+  const GrainResults* results = model_->Results();
+  if (!current.isValid() || results == nullptr) return;
+  const GrainMark mark = results->MarkOf(model_->ObjectAt(current.row()));
+  emit ObjectChosen(mark.number, BoxOf(mark.box));
 }
 
 }  // namespace tessivar::platform::qt

@@ -1,10 +1,14 @@
 // The main window: a modal Qt dialog built from a template, which turns button presses,
-// clicks, timer ticks, the About entry and Esc or the close box into WindowEvents.
+// clicks, timer ticks, the About entry and Esc or the close box into WindowEvents. It
+// may be resized and maximised: the controls keep their template places (the status
+// line its distance to the bottom), the picture takes the rest, and the size is
+// remembered for the next start. A drag on the picture moves the view.
 #pragma once
 
 #include <QBasicTimer>
 #include <QDialog>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@ namespace tessivar::platform::qt {
 
 class GrainTableWindow;
 class PictureArea;
+class PictureDrag;
 class PictureScroller;
 
 class MainWindow : public QDialog {
@@ -24,13 +29,14 @@ class MainWindow : public QDialog {
 
  public:
   explicit MainWindow(const DialogTemplate& layout, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Where the events go; must be set before Run.
   void SetEvents(WindowEvents* events) { events_ = events; }
-  // Lets the handlers initialise the window, shows it and runs it modally until a
-  // handler ends it.
+  // Takes the size remembered from the last run, lets the handlers initialise the
+  // window, shows it and runs it modally until a handler ends it.
   DialogEnd Run();
-  // Ends the modal loop without asking the handlers again.
+  // Ends the modal loop without asking the handlers again; the size is remembered.
   void End(DialogEnd how);
 
   QWidget* Control(ControlId id) const;
@@ -49,8 +55,12 @@ class MainWindow : public QDialog {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 #ifdef Q_OS_WIN
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 #endif
@@ -61,11 +71,19 @@ class MainWindow : public QDialog {
     unsigned command = 0;
   };
 
+  // Places the controls that follow the bottom, the picture and a docked grain table
+  // for the window's size.
+  void LayOut();
+  // True when the press at `inWindow` lies in the part of the window that shows the
+  // picture.
+  bool OverPicture(QPoint inWindow) const;
+
   WindowEvents* events_ = nullptr;
   BuiltDialog built_;
   std::vector<MenuEntry> menuEntries_;
   std::map<int, QBasicTimer> timers_;
   GrainTableWindow* grainTable_ = nullptr;
+  std::unique_ptr<PictureDrag> drag_;
 };
 
 }  // namespace tessivar::platform::qt

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "file/replace_file.h"
 #include "interface_text/code_page.h"
@@ -22,6 +24,7 @@
 #include "platform/qt/picture_scroller.h"
 #include "platform/qt/report_printer.h"
 #include "platform/qt/swatch.h"
+#include "platform/qt/view_scale.h"
 #include "workbook/run_workbook.h"
 
 namespace tessivar::platform::qt {
@@ -40,12 +43,28 @@ bool QtPlatformServices::AskYesNo(std::string_view text) {
   return box.exec() == QMessageBox::Yes;
 }
 
+SaveAnswer QtPlatformServices::AskSave(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessivar"), interface_text::ShownFromGbk(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAnswer::kSave;
+    case QMessageBox::Discard:
+      return SaveAnswer::kDiscard;
+    default:
+      return SaveAnswer::kCancel;
+  }
+}
+
 std::optional<FileChoice> QtPlatformServices::ShowFileDialog(const FileDialogRequest& request) {
   return RunFileDialog(&window_, request);
 }
 
-PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path) {
-  PictureLoad load = qt::LoadPicture(QString::fromUtf8(path));
+PictureLoadResult QtPlatformServices::LoadPicture(const std::string& path,
+                                                  std::vector<core::ColorWord> spare) {
+  PictureLoad load = qt::LoadPicture(QString::fromUtf8(path), std::move(spare));
   return {std::move(load.canvas), interface_text::ToGbk(load.error), load.dotsPerInch};
 }
 
@@ -53,10 +72,18 @@ void QtPlatformServices::ShowCanvas(const core::PictureCanvas& canvas) {
   if (PictureScroller* scroller = window_.Scroller()) scroller->ShowNewCanvas(&canvas);
 }
 
+// The area paints at once, not at the next return to the event loop: a command may go
+// on with a message box or another pass, and the marks must be on screen by then.
 void QtPlatformServices::CanvasChanged() {
-  // Painted now, not at the next return to the event loop: a command may go on with a
-  // message box or another pass, and the marks must be on screen by then.
-  if (PictureArea* area = window_.Picture()) area->repaint();
+  if (PictureArea* area = window_.Picture()) area->CanvasChanged();
+}
+
+void QtPlatformServices::MarksWillChange(const core::MarkList& marks) {
+  if (PictureArea* area = window_.Picture()) area->MarksWillChange(marks);
+}
+
+void QtPlatformServices::MarksChanged(const core::MarkList& marks) {
+  if (PictureArea* area = window_.Picture()) area->MarksChanged(marks);
 }
 
 void QtPlatformServices::SetText(ControlId id, std::string_view text) {
@@ -121,6 +148,22 @@ void QtPlatformServices::SetCursorShape(CursorShape shape) {
   }
 }
 
+core::ClickablePixels QtPlatformServices::ClickablePixelsAtZoom() {
+  const PictureArea* area = window_.Picture();
+  if (area == nullptr || !area->HasPicture()) return {};
+  const ViewScale scale = area->Scale();
+  // The pixel each screen pixel takes, on each axis; zoomed in, every pixel.
+  const auto taken = [&scale](int length) {
+    std::vector<std::int32_t> coordinates;
+    for (int view = 0; view < scale.ViewLength(length); ++view) {
+      const int picture = std::clamp(scale.PictureAt(view), 0, length - 1);
+      if (coordinates.empty() || coordinates.back() != picture) coordinates.push_back(picture);
+    }
+    return coordinates;
+  };
+  return {taken(area->Canvas()->Width()), taken(area->Canvas()->Height())};
+}
+
 bool QtPlatformServices::MovePointerTo(core::PicturePoint point) {
   PictureArea* area = window_.Picture();
   if (area == nullptr) return false;
@@ -143,13 +186,30 @@ void QtPlatformServices::ShowSeedMarker(std::optional<core::PicturePoint> point)
   }
 }
 
-void QtPlatformServices::ShowGrains(const GrainView& view) {
-  if (PictureArea* area = window_.Picture()) area->SetGrainOverlay(view.overlay);
-  if (GrainTableWindow* table = window_.GrainTable()) table->SetView(view);
+bool QtPlatformServices::ShowGrains(const GrainView& view) {
+  PictureArea* area = window_.Picture();
+  GrainTableWindow* table = window_.GrainTable();
+  if (area == nullptr || table == nullptr) return view.results == nullptr;
+  // The overlay's index is the one allocation that grows with the objects before the
+  // table is opened; without it, nothing of the results is shown.
+  try {
+    area->SetGrainOverlay(view.results);
+  } catch (const std::bad_alloc&) {
+    area->SetGrainOverlay(nullptr);
+    table->SetView({});
+    return false;
+  }
+  table->SetView(view);
+  return true;
 }
 
 void QtPlatformServices::ShowGrainTable() {
   if (GrainTableWindow* table = window_.GrainTable()) table->Open();
+}
+
+std::vector<std::int32_t> QtPlatformServices::GrainTableOrder() {
+  const GrainTableWindow* table = window_.GrainTable();
+  return table == nullptr ? std::vector<std::int32_t>() : table->Model()->NumbersInOrder();
 }
 
 std::optional<ControlId> QtPlatformServices::FocusedControl() {

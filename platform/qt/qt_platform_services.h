@@ -20,19 +20,25 @@ class QtPlatformServices : public PlatformServices {
 
   void ShowMessage(std::string_view text, std::optional<std::string_view> caption) override;
   bool AskYesNo(std::string_view text) override;
+  SaveAnswer AskSave(std::string_view text) override;
   std::optional<FileChoice> ShowFileDialog(const FileDialogRequest& request) override;
-  PictureLoadResult LoadPicture(const std::string& path) override;
+  PictureLoadResult LoadPicture(const std::string& path,
+                                std::vector<core::ColorWord> spare) override;
   void ShowCanvas(const core::PictureCanvas& canvas) override;
   void CanvasChanged() override;
+  void MarksWillChange(const core::MarkList& marks) override;
+  void MarksChanged(const core::MarkList& marks) override;
   void SetText(ControlId id, std::string_view text) override;
   std::string GetText(ControlId id) override;
   void EnableControl(ControlId id, bool enabled) override;
   void EnableWindow(bool enabled) override;
   void SetCursorShape(CursorShape shape) override;
+  core::ClickablePixels ClickablePixelsAtZoom() override;
   bool MovePointerTo(core::PicturePoint point) override;
   void ShowSeedMarker(std::optional<core::PicturePoint> point) override;
-  void ShowGrains(const GrainView& view) override;
+  bool ShowGrains(const GrainView& view) override;
   void ShowGrainTable() override;
+  std::vector<std::int32_t> GrainTableOrder() override;
   std::optional<ControlId> FocusedControl() override;
   void SetFocus(ControlId id) override;
   void StartTimer(int timerId, int periodMs) override;

@@ -3,14 +3,19 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 add_library(tessivar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/artwork.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/badge_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/block_summary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/busy_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grain_overlay_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grain_table_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grain_table_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/overlay_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_area.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_drag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_scroller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_platform_services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_printer.cpp
@@ -18,6 +23,7 @@ add_library(tessivar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/swatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_command_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_size_memory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zoom_bar.cpp
   ${PROJECT_SOURCE_DIR}/resources/tessivar.qrc)
 set_target_properties(tessivar_window PROPERTIES AUTOMOC ON AUTORCC ON)

@@ -44,3 +44,10 @@ if(TARGET tessivar-measure)
             ${CMAKE_BINARY_DIR}/screenshots/given-file.png)
   set_tests_properties(tessivar_desktop_given_file PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)
 endif()
+# The window as a workstation with real input: lazy picks at the fitted zoom beside
+# grains, the question after a count on Esc, the window grown with fit following, a drag,
+# and a saved file reopened with its grain line and table.
+add_test(NAME tessivar_desktop_workstation
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop/workstation_test.sh $<TARGET_FILE:tessivar>
+          ${CMAKE_BINARY_DIR}/screenshots/workstation.png)
+set_tests_properties(tessivar_desktop_workstation PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb)

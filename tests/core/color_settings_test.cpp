@@ -76,6 +76,27 @@ TEST(SettingsValid, Boundaries) {
   }
 }
 
+TEST(FaultOf, NamesTheFirstRuleThatFails) {
+  const struct {
+    const char* name;
+    BackgroundSetting background;
+    ChalkSetting chalk;
+    SettingsFault fault;
+  } cases[] = {
+      {"valid", SplitBackground(0x005A5A5Au), kResetChalk, SettingsFault::kNone},
+      {"background mid 91", {0, 0, 91, 0}, kResetChalk, SettingsFault::kBackgroundTooBright},
+      // Both rules fail: the background's comes first.
+      {"bright background, dark chalk", SplitBackground(0x00A0A0A0u), SplitChalk(0x00101010u),
+       SettingsFault::kBackgroundTooBright},
+      {"difference of exactly 60", SplitBackground(0x005A5A5Au), SplitChalk(0x00969696u),
+       SettingsFault::kChalkNotBrighter},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FaultOf(c.background, c.chalk, kTolerance), c.fault);
+  }
+}
+
 TEST(SettingsValid, PictureOpenSettingsAreValid) {
   ChalkSetting chalk = kResetChalk;
   chalk.hi = chalk.mid = chalk.lo = kPictureOpenChalkThreshold;

@@ -71,5 +71,46 @@ TEST(FindSeedPixel, SmallPicturesFallBackToTheCentre) {
   }
 }
 
+// Zoomed out to a third: a click takes every third column and row, 2, 5, ... 101, 104.
+ClickablePixels EveryThird(const PictureCanvas& canvas) {
+  ClickablePixels clickable;
+  for (std::int32_t x = 2; x < canvas.Width(); x += 3) clickable.columns.push_back(x);
+  for (std::int32_t y = 2; y < canvas.Height(); y += 3) clickable.rows.push_back(y);
+  return clickable;
+}
+
+TEST(FindSeedPixel, OverClickablePixelsTakesOnlyPixelsAClickCanTake) {
+  struct Case {
+    const char* name;
+    std::vector<PicturePoint> dark;
+    SeedPixel seed;
+  };
+  const Case cases[] = {
+      // The first dark pixel in scan order cannot be clicked; the next clickable one can.
+      {"seed between clickable pixels", {{100, 125}, {104, 131}, {107, 101}}, {{104, 131}, true}},
+      {"seed on a clickable column and row", {{101, 101}, {104, 104}}, {{101, 101}, true}},
+      // Columns outer, as in the full scan: a later column's earlier row loses.
+      {"columns outer", {{110, 101}, {107, 191}}, {{107, 191}, true}},
+      {"none clickable: the centre", {{100, 100}, {102, 102}}, {{150, 125}, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureCanvas canvas = Grey(301, 251);
+    for (const PicturePoint& p : c.dark) canvas.Set(p.x, p.y, 0);
+    EXPECT_EQ(FindSeedPixel(canvas, SeedKind::kBackground, EveryThird(canvas)), c.seed);
+  }
+}
+
+TEST(FindSeedPixel, OverEveryPixelIsTheFullScan) {
+  PictureCanvas canvas = Grey(300, 260);
+  canvas.Set(150, 240, MakeColorWord(200, 200, 200));
+  canvas.Set(151, 101, MakeColorWord(200, 200, 200));
+  const ClickablePixels every = EveryPixelOf(canvas);
+  EXPECT_EQ(every.columns.size(), 300u);
+  EXPECT_EQ(every.rows.back(), 259);
+  EXPECT_EQ(FindSeedPixel(canvas, SeedKind::kChalk, every), (SeedPixel{{150, 240}, true}));
+  EXPECT_EQ(FindSeedPixel(canvas, SeedKind::kChalk), (SeedPixel{{150, 240}, true}));
+}
+
 }  // namespace
 }  // namespace tessivar::core

@@ -33,9 +33,10 @@ class WatchedServices : public QtPlatformServices {
  public:
   explicit WatchedServices(MainWindow& window) : QtPlatformServices(window), window_(window) {}
 
-  PictureLoadResult LoadPicture(const std::string& path) override {
+  PictureLoadResult LoadPicture(const std::string& path,
+                                std::vector<core::ColorWord> spare) override {
     if (duringLoad) duringLoad();
-    return QtPlatformServices::LoadPicture(path);
+    return QtPlatformServices::LoadPicture(path, std::move(spare));
   }
   void SetCursorShape(CursorShape shape) override {
     QtPlatformServices::SetCursorShape(shape);

@@ -98,10 +98,16 @@ TEST_F(GrainWindowTest, TheTableSortsAndAChosenRowIsBroughtIntoViewAndHighlighte
   Press(ui::kGrainTableButton);
   GrainTableWindow* table = window.GrainTable();
   ASSERT_TRUE(table->isVisible());
-  QTableWidget* rows = table->Table();
-  ASSERT_EQ(rows->rowCount(), 14);
-  EXPECT_EQ(rows->horizontalHeaderItem(3)->text(), QStringLiteral("垩白比例(%)"));
-  EXPECT_EQ(rows->item(0, 0)->text(), QStringLiteral("1"));
+  QTableView* rows = table->Table();
+  const QAbstractItemModel* model = rows->model();
+  ASSERT_NE(model, nullptr);
+  const auto cell = [model](int row, int column) {
+    return model->index(row, column).data().toString();
+  };
+  ASSERT_EQ(model->rowCount(), 14);
+  EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("垩白比例(%)"));
+  EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+  EXPECT_EQ(cell(0, 1), QStringLiteral("米粒"));
 
   // By chalk share, largest first: a chalky grain, 600 of 3600 pixels.
   QTest::mouseClick(rows->horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -110,8 +116,8 @@ TEST_F(GrainWindowTest, TheTableSortsAndAChosenRowIsBroughtIntoViewAndHighlighte
     QTest::mouseClick(rows->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(rows->horizontalHeader()->sectionViewportPosition(3) + 5, 5));
   }
-  EXPECT_EQ(rows->item(0, 3)->text(), QStringLiteral("16.667"));
-  EXPECT_EQ(rows->item(13, 3)->text(), QStringLiteral("0.000"));
+  EXPECT_EQ(cell(0, 3), QStringLiteral("16.667"));
+  EXPECT_EQ(cell(13, 3), QStringLiteral("0.000"));
 
   // The grain in the bottom right corner, out of sight at 1:1 from the top left.
   PictureScroller* scroller = window.Scroller();
@@ -119,8 +125,8 @@ TEST_F(GrainWindowTest, TheTableSortsAndAChosenRowIsBroughtIntoViewAndHighlighte
   scroller->horizontalScrollBar()->setValue(0);
   scroller->verticalScrollBar()->setValue(0);
   int last = -1;
-  for (int r = 0; r < rows->rowCount(); ++r) {
-    if (rows->item(r, 0)->text() == QStringLiteral("14")) last = r;
+  for (int r = 0; r < model->rowCount(); ++r) {
+    if (cell(r, 0) == QStringLiteral("14")) last = r;
   }
   ASSERT_GE(last, 0);
   rows->selectRow(last);
@@ -136,7 +142,10 @@ TEST_F(GrainWindowTest, TheTableExportsTheGrainCsv) {
   Press(ui::kGrainTableButton);
   const QString target = scratch.filePath(QStringLiteral("样品颗粒.csv"));
   answers.AnswerFileDialog(target);
+  QStringList told;
+  answers.AnswerMessageBox(&told);
   QTest::mouseClick(window.GrainTable()->ExportButton(), Qt::LeftButton);
+  EXPECT_EQ(told, QStringList{QStringLiteral("颗粒表已导出到：") + target});
   QFile written(target);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = written.readAll().split('\n');
@@ -155,12 +164,18 @@ TEST_F(GrainWindowTest, TheTableExportsAWorkbookBesideTheCsv) {
   Press(ui::kGrainTableButton);
   const QString csv = scratch.filePath(QStringLiteral("样品颗粒.csv"));
   answers.AnswerFileDialog(csv);
+  QStringList told;
+  answers.AnswerMessageBox(&told);
   QTest::mouseClick(window.GrainTable()->ExportButton(), Qt::LeftButton);
   const QString workbook = scratch.filePath(QStringLiteral("样品"));
   answers.AnswerFileDialog(workbook);
+  answers.AnswerMessageBox(&told);
   QPushButton* button = window.GrainTable()->WorkbookButton();
   ASSERT_TRUE(button->isVisible());
   QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(told, (QStringList{QStringLiteral("颗粒表已导出到：") + csv,
+                               QStringLiteral("工作簿已导出到：") + workbook +
+                                   QStringLiteral(".xlsx")}));
   const QJsonArray sheets = tessivar::testing::ReadWorkbook(workbook + QStringLiteral(".xlsx"));
   ASSERT_EQ(sheets.size(), 3);
   QFile written(csv);
@@ -181,7 +196,7 @@ TEST_F(GrainWindowTest, ANewPictureTakesTheResultsAway) {
   Press(ui::kGrainTableButton);
   OpenPicture(window_testing::TwoGrainsPath());
   EXPECT_EQ(Text(ui::kGrainSampleLine), QString());
-  EXPECT_TRUE(window.Picture()->GrainOverlay().empty());
+  EXPECT_EQ(window.Picture()->GrainOverlay(), nullptr);
   EXPECT_FALSE(window.GrainTable()->isVisible());
   EXPECT_FALSE(window.Control(ui::kGrainTableButton)->isEnabled());
 }

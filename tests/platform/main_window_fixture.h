@@ -26,7 +26,10 @@ class RecordingEvents : public WindowEvents {
     commands.push_back(id);
     if (forwardCommands) inner_.OnCommand(id);
   }
-  void OnLeftButtonDown(core::PicturePoint point) override { clicks.push_back(point); }
+  ClickUse OnLeftButtonDown(core::PicturePoint point) override {
+    clicks.push_back(point);
+    return clickUse;
+  }
   void OnTimer(int timerId) override { ticks.push_back(timerId); }
   void OnSystemCommand(unsigned command) override { inner_.OnSystemCommand(command); }
   void OnCancel() override {
@@ -35,6 +38,8 @@ class RecordingEvents : public WindowEvents {
   }
 
   bool forwardCommands = false;
+  // What the recorded clicks are said to have been.
+  ClickUse clickUse = ClickUse::kTaken;
   std::vector<ControlId> commands;
   std::vector<core::PicturePoint> clicks;
   std::vector<int> ticks;

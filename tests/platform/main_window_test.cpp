@@ -23,11 +23,15 @@ using window_testing::RecordingEvents;
 
 TEST_F(MainWindowTest, HasTheTemplateCaptionSizeAndFrame) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tessivar"));
-  EXPECT_EQ(window.size(), QSize(DialogXToPixels(503, base()), DialogYToPixels(345, base())));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  const QSize templateSize(DialogXToPixels(503, base()), DialogYToPixels(345, base()));
+  EXPECT_EQ(templateSize, QSize(755, 518));
+  EXPECT_EQ(window.size(), templateSize);
+  // It grows, and maximises, but never below the template.
+  EXPECT_EQ(window.minimumSize(), templateSize);
+  EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_EQ(window.font().pointSize(), 9);
@@ -122,14 +126,19 @@ TEST_F(MainWindowTest, TabOrderIsTemplateOrderOverTheTabStops) {
   EXPECT_EQ(chain, (std::vector<ControlId>{1003, 1002, 1010, 1030, 1032, 1031, 1040, 1012, 1035,
                                            1037, 1036, 1041, 1014, 1004, 1005, 1007, 1006, 1000}));
 
-  // Tab skips the disabled group and the hidden fields; the overlay switch the program
-  // adds (the grain table button is disabled) follows the template's controls.
+  // Tab skips the disabled group and the hidden fields; the controls the program adds
+  // follow the template's, and wait for a picture (the overlay switch) or a count (the
+  // grain table button).
   std::vector<ControlId> visited;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 5; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(*services.FocusedControl());
   }
-  EXPECT_EQ(visited, (std::vector<ControlId>{1002, 1007, 1006, 1000, ui::kOverlaySwitch, 1003}));
+  EXPECT_EQ(visited, (std::vector<ControlId>{1002, 1007, 1006, 1000, 1003}));
+  services.EnableControl(ui::kOverlaySwitch, true);
+  Control(ui::kCloseButton)->setFocus();
+  QTest::keyClick(Control(ui::kCloseButton), Qt::Key_Tab);
+  EXPECT_EQ(services.FocusedControl(), ui::kOverlaySwitch);
 }
 
 TEST_F(MainWindowTest, EnterRunsTheDefaultButtonUnlessAnotherButtonHasTheFocus) {

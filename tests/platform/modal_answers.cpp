@@ -105,6 +105,15 @@ void ModalAnswers::AnswerMessageBox(QStringList* texts) {
   });
 }
 
+void ModalAnswers::AnswerQuestion(QMessageBox::StandardButton button, QStringList* texts,
+                                  QStringList* buttons) {
+  WhenModal<QMessageBox>([button, texts, buttons](QMessageBox* box) {
+    texts->append(box->text());
+    for (const QAbstractButton* each : box->buttons()) buttons->append(each->text());
+    if (QAbstractButton* chosen = box->button(button)) chosen->click();
+  });
+}
+
 void ModalAnswers::Cancel() {
   waiting_ = std::make_unique<QObject>();
 }

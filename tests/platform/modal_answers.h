@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMap>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,10 @@ class ModalAnswers {
   // The next message box is closed with its first button (OK, or Yes for a question);
   // its text is appended to `texts`, which must outlive this test's answers.
   void AnswerMessageBox(QStringList* texts);
+
+  // The next message box is closed with `button`; its text and its buttons' texts are
+  // appended to `texts` and `buttons`, which must outlive this test's answers.
+  void AnswerQuestion(QMessageBox::StandardButton button, QStringList* texts, QStringList* buttons);
 
   // Drops every answer still waiting for its box.
   void Cancel();

@@ -117,7 +117,7 @@ TEST_F(WorkflowWindowTest, PathsGoIntoTheFileAsGb18030AndComeBackTheSame) {
   EXPECT_EQ(result->text(),
             QStringLiteral("米粒共： 500 单位,垩白共： 0 单位,垩白度为： 0.000%！"));
   EXPECT_EQ(window_testing::FirstDifference(
-                Shown(),
+                ShownPicture(),
                 window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
             "");
 }
@@ -146,7 +146,7 @@ TEST_F(WorkflowWindowTest, ARelativeStoredPictureIsLoadedFromTheAnalysisFilesFol
   EXPECT_EQ(messages, QStringList());
   EXPECT_EQ(QString::fromStdString(dialog.imagePath), picture);
   EXPECT_EQ(window_testing::FirstDifference(
-                Shown(),
+                ShownPicture(),
                 window_testing::CoreOutlined(picture, core::kResetBackground, core::kResetChalk)),
             "");
   EXPECT_EQ(FileBytes(analysis), bytes);

@@ -222,6 +222,8 @@ TEST_F(PictureZoomTest, TheZoomControlZoomsAndShowsTheZoom) {
   services.ShowCanvas(canvas);
   auto* bar = qobject_cast<ZoomBar*>(Control(ui::kZoomBar));
   ASSERT_NE(bar, nullptr);
+  // As the handlers enable it once a picture is shown.
+  services.EnableControl(ui::kZoomBar, true);
   EXPECT_EQ(PlaceInWindow(bar), Pixels({374, 7, 127, 14}));
   EXPECT_EQ(bar->ZoomText(), QStringLiteral("27%"));
   const QList<QPushButton*> buttons = bar->findChildren<QPushButton*>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "interface_text/code_page.h"
+#include "ui/view_texts.h"
 
 namespace tessivar::ui::texts {
 namespace {
@@ -81,6 +82,7 @@ const Case kCases[] = {
     {"kAboutVersion", kAboutVersion, "Tessivar 1.0 版"},
     {"kAboutName", kAboutName, "Tessivar1.0"},
     {"kHelpCaption", kHelpCaption, "帮助"},
+    {"kAskSaveResult", kAskSaveResult, "结果尚未保存，是否保存？"},
 };
 
 TEST(Texts, EveryConstantDecodesToItsChinese) {

@@ -1,9 +1,12 @@
 # The real window on Qt's offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test PrintSupport)
 add_executable(tessivar_window_tests
+  ${CMAKE_CURRENT_LIST_DIR}/badge_layout_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/block_summary_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/busy_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grain_table_model_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grain_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_boxes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_picture_test.cpp
@@ -19,7 +22,8 @@ add_executable(tessivar_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/window_command_line_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workflow_window_fixture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/workflow_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/workstation_window_test.cpp)
 target_compile_definitions(tessivar_window_tests
   PRIVATE TESSIVAR_UI_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/ui"
           TESSIVAR_SAMPLES="${PROJECT_SOURCE_DIR}/samples"

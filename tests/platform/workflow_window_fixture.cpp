@@ -63,6 +63,15 @@ void WorkflowWindowTest::TearDown() {
   window.End(DialogEnd::kCancel);
 }
 
+QImage WorkflowWindowTest::ShownPicture() const {
+  PictureArea* area = window.Picture();
+  const bool shown = area->OverlayShown();
+  area->SetOverlayShown(false);
+  const QImage picture = Shown();
+  area->SetOverlayShown(shown);
+  return picture;
+}
+
 void WorkflowWindowTest::Press(ControlId id) {
   auto* button = qobject_cast<QPushButton*>(window.Control(id));
   ASSERT_NE(button, nullptr);

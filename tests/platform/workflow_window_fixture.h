@@ -44,6 +44,8 @@ class WorkflowWindowTest : public ::testing::Test {
   // Presses Open picture and answers its dialog with `path`.
   void OpenPicture(const QString& path);
   QImage Shown() const { return window.Picture()->grab().toImage(); }
+  // The picture as shown with the grain marks hidden: the canvas alone.
+  QImage ShownPicture() const;
 
   MainWindow window{ui::MainWindowTemplate()};
   QtPlatformServices services{window};

@@ -113,7 +113,8 @@ TEST_F(TypicalRunTest, OpenPickCountSaveAndOpenAgain) {
   EXPECT_EQ(result->text(), interface_text::FromGbk(expected.resultLine));
   EXPECT_EQ(
       window_testing::FirstDifference(
-          Shown(), window_testing::CoreOutlined(picture, core::SplitBackground(expected.background),
+          ShownPicture(),
+          window_testing::CoreOutlined(picture, core::SplitBackground(expected.background),
                                                 core::SplitChalk(expected.chalk))),
       "");
 }

@@ -34,6 +34,14 @@ bool FakePlatform::AskYesNo(std::string_view text) {
   return answer;
 }
 
+platform::SaveAnswer FakePlatform::AskSave(std::string_view text) {
+  log.push_back("AskSave " + std::string(text));
+  if (saveAnswers.empty()) return platform::SaveAnswer::kCancel;
+  const platform::SaveAnswer answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
 std::optional<platform::FileChoice> FakePlatform::ShowFileDialog(
     const platform::FileDialogRequest& request) {
   log.push_back("FileDialog " + request.initialName);
@@ -44,8 +52,10 @@ std::optional<platform::FileChoice> FakePlatform::ShowFileDialog(
   return answer;
 }
 
-platform::PictureLoadResult FakePlatform::LoadPicture(const std::string& path) {
+platform::PictureLoadResult FakePlatform::LoadPicture(const std::string& path,
+                                                      std::vector<core::ColorWord> spare) {
   log.push_back("LoadPicture " + path);
+  spareSizes.push_back(spare.size());
   const auto it = pictures.find(path);
   if (it == pictures.end()) return {std::nullopt, "cannot load", std::nullopt};
   const auto dpi = pictureDotsPerInch.find(path);
@@ -61,6 +71,14 @@ void FakePlatform::ShowCanvas(const core::PictureCanvas& canvas) {
 
 void FakePlatform::CanvasChanged() {
   log.push_back("CanvasChanged");
+}
+
+void FakePlatform::MarksWillChange(const core::MarkList& marks) {
+  log.push_back("MarksWillChange " + std::to_string(marks.Size()));
+}
+
+void FakePlatform::MarksChanged(const core::MarkList& marks) {
+  log.push_back("MarksChanged " + std::to_string(marks.Size()));
 }
 
 void FakePlatform::SetText(platform::ControlId id, std::string_view text) {
@@ -88,6 +106,11 @@ void FakePlatform::SetCursorShape(platform::CursorShape shape) {
   cursor = shape;
 }
 
+core::ClickablePixels FakePlatform::ClickablePixelsAtZoom() {
+  if (clickable) return *clickable;
+  return shownCanvas != nullptr ? core::EveryPixelOf(*shownCanvas) : core::ClickablePixels{};
+}
+
 bool FakePlatform::MovePointerTo(core::PicturePoint point) {
   log.push_back("MovePointer " + std::to_string(point.x) + "," + std::to_string(point.y));
   return pointerMoves;
@@ -99,15 +122,29 @@ void FakePlatform::ShowSeedMarker(std::optional<core::PicturePoint> point) {
   seedMarker = point;
 }
 
-void FakePlatform::ShowGrains(const platform::GrainView& view) {
-  log.push_back("ShowGrains " + std::to_string(view.overlay.size()));
+bool FakePlatform::ShowGrains(const platform::GrainView& view) {
+  const std::size_t objects = view.results != nullptr ? view.results->ObjectCount() : 0;
+  log.push_back("ShowGrains " + std::to_string(objects));
+  if (view.results != nullptr && !grainsFit) {
+    grains = {};
+    return false;
+  }
   grains = view;
-  if (view.overlay.empty()) grainTableShown = false;
+  if (view.results == nullptr) grainTableShown = false;
+  return true;
 }
 
 void FakePlatform::ShowGrainTable() {
   log.push_back("ShowGrainTable");
   grainTableShown = true;
+}
+
+std::vector<std::int32_t> FakePlatform::GrainTableOrder() {
+  if (!tableOrder.empty()) return tableOrder;
+  std::vector<std::int32_t> numbers;
+  const std::size_t objects = grains.results != nullptr ? grains.results->ObjectCount() : 0;
+  for (std::size_t i = 0; i < objects; ++i) numbers.push_back(static_cast<std::int32_t>(i) + 1);
+  return numbers;
 }
 
 std::optional<platform::ControlId> FakePlatform::FocusedControl() {

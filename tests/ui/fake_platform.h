@@ -17,20 +17,26 @@ class FakePlatform : public platform::PlatformServices {
  public:
   void ShowMessage(std::string_view text, std::optional<std::string_view> caption) override;
   bool AskYesNo(std::string_view text) override;
+  platform::SaveAnswer AskSave(std::string_view text) override;
   std::optional<platform::FileChoice> ShowFileDialog(
       const platform::FileDialogRequest& request) override;
-  platform::PictureLoadResult LoadPicture(const std::string& path) override;
+  platform::PictureLoadResult LoadPicture(const std::string& path,
+                                          std::vector<core::ColorWord> spare) override;
   void ShowCanvas(const core::PictureCanvas& canvas) override;
   void CanvasChanged() override;
+  void MarksWillChange(const core::MarkList& marks) override;
+  void MarksChanged(const core::MarkList& marks) override;
   void SetText(platform::ControlId id, std::string_view text) override;
   std::string GetText(platform::ControlId id) override;
   void EnableControl(platform::ControlId id, bool enabled) override;
   void EnableWindow(bool enabled) override;
   void SetCursorShape(platform::CursorShape shape) override;
+  core::ClickablePixels ClickablePixelsAtZoom() override;
   bool MovePointerTo(core::PicturePoint point) override;
   void ShowSeedMarker(std::optional<core::PicturePoint> point) override;
-  void ShowGrains(const platform::GrainView& view) override;
+  bool ShowGrains(const platform::GrainView& view) override;
   void ShowGrainTable() override;
+  std::vector<std::int32_t> GrainTableOrder() override;
   std::optional<platform::ControlId> FocusedControl() override;
   void SetFocus(platform::ControlId id) override;
   void StartTimer(int timerId, int periodMs) override;
@@ -63,6 +69,8 @@ class FakePlatform : public platform::PlatformServices {
   std::deque<std::optional<platform::FileChoice>> fileAnswers;
   // Answers of the yes/no questions, first in first out; No when empty.
   std::deque<bool> yesNoAnswers;
+  // Answers of the questions whether to save, first in first out; Cancel when empty.
+  std::deque<platform::SaveAnswer> saveAnswers;
   // Every file dialog asked for, in order.
   std::vector<platform::FileDialogRequest> requests;
   // The pictures LoadPicture can decode, by path; every other path fails to load.
@@ -73,10 +81,18 @@ class FakePlatform : public platform::PlatformServices {
   const core::PictureCanvas* shownCanvas = nullptr;
   // Whether MovePointerTo succeeds, as it does on X11 and Windows.
   bool pointerMoves = true;
+  // The pixels a click can take; every pixel of the shown canvas when not set.
+  std::optional<core::ClickablePixels> clickable;
+  // The spare buffer each LoadPicture was given, by its size in pixels.
+  std::vector<std::size_t> spareSizes;
   std::optional<core::PicturePoint> seedMarker;
-  // The grain view last shown (empty when taken away) and whether the table is open.
+  // The grain view last shown (without results when taken away) and whether the table
+  // is open; whether ShowGrains finds the memory it needs.
   platform::GrainView grains;
   bool grainTableShown = false;
+  bool grainsFit = true;
+  // The order the grain table shows; by number when empty.
+  std::vector<std::int32_t> tableOrder;
   // The last fill of each swatch, and whether the whole window takes input.
   std::map<platform::ControlId, core::ColorWord> swatches;
   bool windowEnabled = true;

@@ -272,10 +272,38 @@ TEST_F(FileCommandTest, SaveWritesTheWordsThePictureAndTheResultLineByteForByte)
   ASSERT_EQ(platform.requests.size(), 2u);
   const platform::FileDialogRequest& request = platform.requests[1];
   EXPECT_EQ(request.kind, platform::FileDialogKind::kSaveAs);
-  EXPECT_EQ(request.initialName, picturePath);
+  // The analysis file beside the picture, not the picture's own name.
+  EXPECT_EQ(request.initialName, scratch.Path("rice.tvr"));
   EXPECT_EQ(request.filter, texts::kFilterAnalysis);
   using enum platform::FileDialogFlags;
   EXPECT_EQ(request.flags, kPathMustExist | kHideReadOnly);
+}
+
+TEST_F(FileCommandTest, SaveProposesTheAnalysisFileOfThePictureOrTheFileOpened) {
+  const struct {
+    const char* name;
+    std::string picture;
+    std::string proposed;
+  } cases[] = {
+      {"a BMP", scratch.Path("scan.bmp"), scratch.Path("scan.tvr")},
+      {"a name without extension", scratch.Path("scan"), scratch.Path("scan.tvr")},
+      {"a dot in the folder only", scratch.Path("a.b/scan"), scratch.Path("a.b/scan.tvr")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.pictures[c.picture] = TwoGrains();
+    OpenPicture(c.picture);
+    platform.requests.clear();
+    dialog.OnCommand(kSaveButton);
+    ASSERT_EQ(platform.requests.size(), 1u);
+    EXPECT_EQ(platform.requests[0].initialName, c.proposed);
+  }
+  // After Open file, the file opened.
+  Save(scratch.Path("kept.tvr"));
+  OpenFile(scratch.Path("kept.tvr"));
+  platform.requests.clear();
+  dialog.OnCommand(kSaveButton);
+  EXPECT_EQ(platform.requests.at(0).initialName, scratch.Path("kept.tvr"));
 }
 
 TEST_F(FileCommandTest, SavingRightAfterOpenPictureThenOpeningGivesThresholds255) {

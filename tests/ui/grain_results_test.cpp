@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 
 #include "core/grains/grain_csv.h"
 #include "file/sample_csv.h"
@@ -120,41 +121,46 @@ TEST_F(GrainResultsTest, ACountShowsTheSampleFiguresTheMarksAndEnablesTheTable) 
   EXPECT_TRUE(platform.enabled[kGrainTableButton]);
 
   const platform::GrainView& view = platform.grains;
-  ASSERT_EQ(view.overlay.size(), 6u);
+  ASSERT_NE(view.results, nullptr);
+  const platform::GrainResults& results = *view.results;
+  ASSERT_EQ(results.ObjectCount(), 6u);
   using platform::GrainMarkKind;
   const GrainMarkKind kinds[] = {GrainMarkKind::kSoundGrain, GrainMarkKind::kChalkyGrain,
                                  GrainMarkKind::kSoundGrain, GrainMarkKind::kLeftOut,
                                  GrainMarkKind::kLeftOut,    GrainMarkKind::kLeftOut};
   for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(view.overlay[i].number, static_cast<int>(i) + 1);
-    EXPECT_EQ(view.overlay[i].kind, kinds[i]) << i;
+    EXPECT_EQ(results.MarkOf(i).number, static_cast<int>(i) + 1);
+    EXPECT_EQ(results.MarkOf(i).kind, kinds[i]) << i;
   }
-  EXPECT_EQ(view.overlay[1].label, "2");
-  EXPECT_EQ(view.overlay[3].label, "4 " + std::string(texts::kStatusEdge));
-  EXPECT_EQ(view.overlay[4].label, "5 " + std::string(texts::kStatusCluster) + "2" +
-                                       std::string(texts::kClusterGrainsUnit));
-  EXPECT_EQ(view.overlay[5].label, "6 " + std::string(texts::kStatusSpeck));
+  EXPECT_EQ(results.ReasonOf(1), "");
+  EXPECT_EQ(results.ReasonOf(3), texts::kStatusEdge);
+  EXPECT_EQ(results.ReasonOf(4),
+            std::string(texts::kStatusCluster) + "2" + std::string(texts::kClusterGrainsUnit));
+  EXPECT_EQ(results.ReasonOf(5), texts::kStatusSpeck);
   // The cluster's box: columns 28-37, rows 4-10.
-  EXPECT_EQ(view.overlay[4].box.left, 28);
-  EXPECT_EQ(view.overlay[4].box.right, 38);
-  EXPECT_EQ(view.overlay[4].box.top, 4);
-  EXPECT_EQ(view.overlay[4].box.bottom, 11);
+  EXPECT_EQ(results.MarkOf(4).box.left, 28);
+  EXPECT_EQ(results.MarkOf(4).box.right, 38);
+  EXPECT_EQ(results.MarkOf(4).box.top, 4);
+  EXPECT_EQ(results.MarkOf(4).box.bottom, 11);
 
-  ASSERT_EQ(view.tableRows.size(), 6u);
-  ASSERT_EQ(view.tableHeadings.size(), 9u);
-  const platform::GrainTableRow& chalky = view.tableRows[1];
-  ASSERT_EQ(chalky.cells.size(), 9u);
-  EXPECT_EQ(chalky.cells[0].text, "2");
-  EXPECT_EQ(chalky.cells[1].text, texts::kStatusGrain);
-  EXPECT_EQ(chalky.cells[2].text, "30");
-  EXPECT_EQ(chalky.cells[3].text, "6.667");
-  EXPECT_EQ(chalky.cells[4].text, texts::kYes);
-  EXPECT_EQ(chalky.cells[5].text, "6.0");
-  EXPECT_EQ(chalky.cells[6].text, "5.0");
-  // No resolution: no mm.
-  EXPECT_EQ(chalky.cells[7].text, "");
-  EXPECT_EQ(view.tableRows[0].cells[4].text, texts::kNo);
-  EXPECT_EQ(view.tableRows[3].cells[4].text, "");
+  ASSERT_EQ(results.ColumnCount(), 9u);
+  EXPECT_EQ(results.Heading(3), texts::kHeadingChalkShare);
+  const std::string chalky[] = {"2",
+                                std::string(texts::kStatusGrain),
+                                "30",
+                                "6.667",
+                                std::string(texts::kYes),
+                                "6.0",
+                                "5.0",
+                                "",
+                                ""};
+  for (std::size_t column = 0; column < 9; ++column) {
+    // No resolution: no mm.
+    EXPECT_EQ(results.CellText(1, column), chalky[column]) << column;
+  }
+  EXPECT_EQ(results.CellText(0, 4), texts::kNo);
+  EXPECT_EQ(results.CellText(3, 4), "");
+  EXPECT_EQ(results.CellText(4, 1), results.ReasonOf(4));
   EXPECT_EQ(view.exportCommand, kExportGrainsCommand);
 
   dialog.OnCommand(kGrainTableButton);
@@ -166,14 +172,15 @@ TEST_F(GrainResultsTest, LengthsAreInMmWhereThePictureRecordsItsResolution) {
   platform.pictureDotsPerInch[picturePath] = 254.0;
   OpenPicture(picturePath);
   Count();
-  const platform::GrainTableRow& grain = platform.grains.tableRows[0];
-  EXPECT_EQ(grain.cells[7].text, "0.60");
-  EXPECT_EQ(grain.cells[8].text, "0.50");
+  EXPECT_EQ(platform.grains.results->CellText(0, 7), "0.60");
+  EXPECT_EQ(platform.grains.results->CellText(0, 8), "0.50");
   // The next picture records none.
   platform.pictureDotsPerInch.erase(picturePath);
   OpenPicture(picturePath);
   Count();
-  EXPECT_EQ(platform.grains.tableRows[0].cells[7].text, "");
+  EXPECT_EQ(platform.grains.results->CellText(0, 7), "");
+  // A figure not known sorts before every known one.
+  EXPECT_LT(platform.grains.results->SortKey(0, 7), 0.0);
 }
 
 TEST_F(GrainResultsTest, TheFiguresComeFromThePictureAsLoadedWhateverTheCanvasHolds) {
@@ -212,9 +219,53 @@ TEST_F(GrainResultsTest, ANewPictureOrACountThatFailsClearsTheResults) {
     }
     EXPECT_FALSE(dialog.Grains().has_value());
     EXPECT_EQ(platform.fields[kGrainSampleLine], "");
-    EXPECT_TRUE(platform.grains.overlay.empty());
+    EXPECT_EQ(platform.grains.results, nullptr);
     EXPECT_FALSE(platform.enabled[kGrainTableButton]);
   }
+}
+
+TEST_F(GrainResultsTest, AnOpenedAnalysisFileIsAnalysedWithItsStoredColours) {
+  // Saved with a chalk colour of its own, under which every grain pixel (128) is chalk:
+  // all three grains are chalky, where Open picture's thresholds of 159 find one.
+  dialog.State().chalk = core::SplitChalk(0x00787878u);
+  dialog.ShowChalk();
+  const std::string saved = scratch.Path("sample.tvr");
+  Save(saved);
+  OpenPicture(picturePath);
+  ASSERT_FALSE(dialog.Grains().has_value());
+  OpenFile(saved);
+  ASSERT_TRUE(dialog.Grains().has_value());
+  EXPECT_EQ(dialog.Grains()->sample.chalkyGrains, 3);
+  EXPECT_EQ(platform.fields[kGrainSampleLine], SampleLine(dialog.Grains()->sample));
+  ASSERT_NE(platform.grains.results, nullptr);
+  EXPECT_EQ(platform.grains.results->ObjectCount(), 6u);
+  EXPECT_TRUE(platform.enabled[kGrainTableButton]);
+}
+
+TEST_F(GrainResultsTest, WithoutTheMemoryToShowThemTheOperatorIsToldAndNothingIsHalfShown) {
+  platform.grainsFit = false;
+  Count();
+  EXPECT_FALSE(dialog.Grains().has_value());
+  EXPECT_EQ(platform.fields[kGrainSampleLine], "");
+  EXPECT_FALSE(platform.enabled[kGrainTableButton]);
+  EXPECT_EQ(platform.Calls("Message "),
+            std::vector<std::string>{"Message " + std::string(texts::kMsgGrainsOutOfMemory) +
+                                     " | <none>"});
+  // The count's own line stands.
+  EXPECT_FALSE(platform.fields[kResultField].empty());
+}
+
+TEST_F(GrainResultsTest, ExportWritesTheRowsInTheOrderTheTableShows) {
+  Count();
+  platform.tableOrder = {5, 2, 6, 1, 4, 3};
+  Choose(scratch.Path("sorted.csv"));
+  dialog.OnCommand(kExportGrainsCommand);
+  std::string expected = core::grains::GrainCsvHeader();
+  for (const std::size_t number : {5u, 2u, 6u, 1u, 4u, 3u}) {
+    expected += core::grains::GrainCsvRows(
+        picturePath, std::span(dialog.Grains()->objects).subspan(number - 1, 1));
+  }
+  EXPECT_EQ(ReadBytes(scratch.Path("sorted.csv")), expected);
 }
 
 TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
@@ -240,6 +291,10 @@ TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
     expected += picturePath + row;
   }
   EXPECT_EQ(written, expected);
+  // And says where it wrote.
+  EXPECT_EQ(platform.Calls("Message "),
+            std::vector<std::string>{"Message " + std::string(texts::kMsgGrainsExported) +
+                                     scratch.Path("grains.csv") + " | <none>"});
   // The dialog started beside the picture.
   ASSERT_FALSE(platform.requests.empty());
   EXPECT_EQ(platform.requests.back().initialName, scratch.Path("sample.grains.csv"));
@@ -256,7 +311,7 @@ TEST_F(GrainResultsTest, ExportWritesTheGrainCsvOfTheCount) {
   const std::string nowhere = scratch.Path("missing/grains.csv");
   Choose(nowhere);
   dialog.OnCommand(kExportGrainsCommand);
-  ASSERT_FALSE(platform.Calls("Message ").empty());
+  ASSERT_EQ(platform.Calls("Message ").size(), 2u);
   EXPECT_EQ(platform.Calls("Message ").back(),
             "Message " + std::string(texts::kMsgCannotSaveGrains) + nowhere + " | <none>");
 }
@@ -272,6 +327,9 @@ TEST_F(GrainResultsTest, TheWorkbookExportHandsOnTheRowsAndSettingsOfTheCount) {
   ASSERT_EQ(platform.workbooks.size(), 1u);
   const auto& [request, path] = platform.workbooks.back();
   EXPECT_EQ(path, scratch.Path("结果.xlsx"));
+  ASSERT_FALSE(platform.Calls("Message ").empty());
+  EXPECT_EQ(platform.Calls("Message ").back(),
+            "Message " + std::string(texts::kMsgWorkbookExported) + path + " | <none>");
   EXPECT_EQ(platform.requests.back().initialName, scratch.Path("sample.xlsx"));
   EXPECT_EQ(platform.requests.back().filter, texts::kFilterWorkbook);
   const std::string header(file::SampleCsvHeader(file::DetailColumns::kNone));

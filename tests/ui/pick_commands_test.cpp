@@ -291,14 +291,19 @@ TEST_F(PickTest, ARejectedPickLeavesEverythingAsItWasAndStaysArmed) {
     EXPECT_EQ(std::make_tuple(dialog.backgroundWordEcho, dialog.backgroundEcho,
                               dialog.chalkWordEcho, dialog.chalkEcho),
               echoes);
-    EXPECT_EQ(platform.fields, fields);
+    // Every field as it was but the status line, which says why (see the next test).
+    auto now = platform.fields;
+    EXPECT_NE(now[kStatusLine], fields.at(kStatusLine));
+    now[kStatusLine] = fields.at(kStatusLine);
+    EXPECT_EQ(now, fields);
     EXPECT_EQ(platform.swatches, swatches);
     EXPECT_TRUE(std::equal(canvas.Pixels().begin(), canvas.Pixels().end(),
                            dialog.Canvas().Pixels().begin()));
     EXPECT_EQ(platform.cursor, cursor);
     EXPECT_EQ(state.pickMode, c.armed);
-    // The rejected colour reached the fields before they were put back.
-    EXPECT_EQ(platform.Calls("SetText").size(), 20u);
+    // The rejected colour reached the fields before they were put back, and the status
+    // line's note pushed them once more.
+    EXPECT_EQ(platform.Calls("SetText").size(), 30u);
   }
   // The next click inside the picture tries again.
   dialog.OnLeftButtonDown(kChalkPixel);

@@ -109,15 +109,20 @@ TEST_F(OpenPictureTest, EachPassRunsInsideTheBusyStateAndIsShownAtOnce) {
   OpenPicture(picturePath);
   std::vector<std::string> sequence;
   for (const std::string& line : platform.log) {
-    if (line.starts_with("Cursor") || line == "CanvasChanged" || line.starts_with("FillSwatch") ||
+    if (line.starts_with("Cursor") || line.starts_with("Marks") || line.starts_with("FillSwatch") ||
         line.starts_with("StartTimer")) {
       sequence.push_back(line);
     }
   }
-  EXPECT_EQ(sequence, (std::vector<std::string>{
-                          "Cursor wait", "Cursor arrow", "CanvasChanged", "FillSwatch 1016 0",
-                          "FillSwatch 1017 16777215", "FillSwatch 1017 16777215", "Cursor wait",
-                          "Cursor arrow", "CanvasChanged", "StartTimer 101 200"}));
+  // Each pass names the marks it will restore (none on a new picture) and those it drew.
+  EXPECT_EQ(sequence,
+            (std::vector<std::string>{
+                "MarksWillChange 0", "Cursor wait", "Cursor arrow",
+                "MarksChanged " + std::to_string(dialog.State().grainMarks.Size()),
+                "FillSwatch 1016 0", "FillSwatch 1017 16777215", "FillSwatch 1017 16777215",
+                "MarksWillChange 0", "Cursor wait", "Cursor arrow",
+                "MarksChanged " + std::to_string(dialog.State().chalkMarks.Size()),
+                "StartTimer 101 200"}));
 }
 
 TEST_F(OpenPictureTest, ResetBeforeTheDialogAndAgainAfterTheNewPicture) {
@@ -212,10 +217,28 @@ TEST_F(OpenPictureTest, AnUnloadablePictureIsNamedAndLeavesTheGroupEnabled) {
     EXPECT_EQ(subject.imagePath, broken);
     EXPECT_EQ(subject.analysisPath, broken);
     EXPECT_TRUE(SamePixels(subject.Canvas(), c.pictureBefore ? TwoGrains() : before));
+    // The picture as loaded is still there beside it for the picks.
+    EXPECT_TRUE(SamePixels(subject.LoadedPicture(), subject.Canvas()));
     EXPECT_TRUE(fake.Calls("ShowCanvas").empty());
     EXPECT_TRUE(fake.Calls("StartTimer").empty());
     EXPECT_TRUE(fake.Calls("Cursor").empty());
   }
+}
+
+TEST_F(OpenPictureTest, TheNextPictureIsDecodedIntoTheMemoryOfTheCopyAsLoaded) {
+  // The window holds the display buffer and the picture as loaded; while the next one
+  // loads, the copy's memory is the loader's, so no third buffer is taken.
+  const std::string second = scratch.Path("second.bmp");
+  core::PictureCanvas other = *core::PictureCanvas::Create(30, 20, core::MakeColorWord(9, 9, 9));
+  other.Set(10, 10, core::MakeColorWord(200, 200, 200));
+  platform.pictures[second] = other;
+  OpenPicture(picturePath);
+  platform.spareSizes.clear();
+  OpenPicture(second);
+  OpenPicture(picturePath);
+  EXPECT_EQ(platform.spareSizes, (std::vector<std::size_t>{60u * 44u, 30u * 20u}));
+  EXPECT_TRUE(SamePixels(dialog.LoadedPicture(), TwoGrains()));
+  EXPECT_TRUE(SamePixels(dialog.Canvas(), OutlinedAsOpened(TwoGrains())));
 }
 
 TEST_F(OpenPictureTest, APassThatCannotRecordItsMarksSaysSoOnceAndEndsTheWindowAsClose) {

@@ -127,25 +127,39 @@ TEST_F(PrintTest, TheAnalysisFileOpenedOrSavedIsNamed) {
   Save(saved);
   EXPECT_EQ(Print().analysisPath, saved);
   OpenFile(saved);
-  const platform::PrintRequest& reopened = Print();
-  EXPECT_EQ(reopened.analysisPath, saved);
-  // The stored line is on screen, but no count was made of what is shown.
-  EXPECT_FALSE(reopened.counted);
+  EXPECT_EQ(Print().analysisPath, saved);
 }
 
-TEST_F(PrintTest, OpeningTheFileOfTheCountShownEndsTheCount) {
-  // Counted and saved after Open file, so the second file holds the very line, colours
-  // and picture of the count, and Open file draws the same marks: only the opening tells
-  // the two apart.
-  const std::string first = scratch.Path("first.tvr");
-  const std::string second = scratch.Path("second.tvr");
+TEST_F(PrintTest, AnOpenedFileIsPrintedWithItsStoredLineAndTheFiguresOfItsColours) {
+  // A chalk colour of the file's own, so the figures are those of the stored colours,
+  // not of what Open picture set.
+  dialog.State().chalk = core::SplitChalk(0x00C8C8C8u);
+  dialog.ShowChalk();
   dialog.OnCommand(kStartStatisticsButton);
-  Save(first);
-  OpenFile(first);
-  dialog.OnCommand(kStartStatisticsButton);
-  ASSERT_TRUE(Print().counted);
-  Save(second);
-  OpenFile(second);
+  const std::string counted = dialog.resultText;
+  const std::string saved = scratch.Path("saved.tvr");
+  Save(saved);
+  OpenPicture(picturePath);
+  OpenFile(saved);
+  const platform::PrintRequest& reopened = Print();
+  EXPECT_TRUE(reopened.counted);
+  EXPECT_EQ(reopened.resultLine, counted);
+  ASSERT_TRUE(platform.printedFigures.back());
+  // Grain A's core (230, 230, 230) is chalk above 200: one chalky grain of two.
+  EXPECT_EQ(platform.printedFigures.back()->grains, 2);
+  EXPECT_EQ(platform.printedFigures.back()->chalkyGrains, 1);
+
+  // A pick that changes the colours ends it, as after a count.
+  dialog.OnCommand(kChalkSettingButton);
+  dialog.OnLeftButtonDown({17, 20});
+  ASSERT_NE(dialog.State().chalk.color, 0x00C8C8C8u);
+  EXPECT_FALSE(Print().counted);
+}
+
+TEST_F(PrintTest, AFileStoredWithoutALineHasNoCountToPrint) {
+  const std::string saved = scratch.Path("uncounted.tvr");
+  Save(saved);
+  OpenFile(saved);
   EXPECT_FALSE(Print().counted);
 }
 

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The run must not depend on the caller's locale (C.UTF-8 is part of every Debian libc).
 export LC_ALL=C.UTF-8
 unset LANGUAGE
-export STEPS="$here/steps.sh"
+export STEPS="$here/steps.sh" INPUT="$here/window_input.sh"
 source "$STEPS"
 exe=$(realpath "$1")
 measure=$2
@@ -64,16 +64,8 @@ read_result() {
   # Nothing to copy from an empty field: the check below says so.
   xclip -o -selection clipboard > "$1" 2>/dev/null || : > "$1"
 }
-stop() {
-  xdotool windowfocus --sync "$main" key Escape
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill "$pid"
-  echo "the program did not end on Esc" >&2
-  exit 1
-}
+source "$INPUT"
+stop() { esc_ends_program; }
 step "started on the analysis file"
 start rice.tvr
 read_result "$work/stored-line"
@@ -87,7 +79,15 @@ xdotool mousemove --window "$main" 124 46 click 1
 sleep 1
 read_result "$work/counted-line"
 import -window "$main" "${out%.png}-picture.png"
-stop
+# A count not saved: Esc asks first (Esc on the question is its Cancel), and the
+# program is ended here instead.
+xdotool windowfocus --sync "$main" key Escape
+other_window
+xdotool windowfocus --sync "$dialog" key Escape
+sleep 0.5
+kill -0 "$pid" || { echo "Cancel on the question ended the program" >&2; exit 1; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 
 step "started on a missing analysis file"
 start missing.tvr

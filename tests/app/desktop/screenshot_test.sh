@@ -18,6 +18,10 @@ out=$2
 lang=${3:-}
 mkdir -p "$(dirname "$out")"
 rm -f "$out" "${out%.png}-about.png" "${out%.png}-help.png"
+# The window remembers its size there, not in the user's settings.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # 96 dots per inch pins the font: the 9-point face is 12 pixels high and its letters
 # average 6 pixels, so 503 x 345 dialog units are 755 x 518 pixels.

@@ -25,7 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # run must not depend on the caller's (C.UTF-8 is part of every Debian libc).
 export LC_ALL=C.UTF-8
 unset LANGUAGE
-export STEPS="$here/steps.sh"
+export STEPS="$here/steps.sh" INPUT="$here/window_input.sh"
 source "$STEPS"
 exe=$1
 measure=$2
@@ -38,6 +38,8 @@ mkdir -p "$(dirname "$out")"
 rm -f "$out" "$table_out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window remembers its size there, not in the user's settings.
+export XDG_CONFIG_HOME="$work/config"
 scale=3
 [ "$mode" = lazy ] && scale=1
 # The picture at its scale, as a 24-bit BMP; from it, where the background seed lies
@@ -120,23 +122,9 @@ echo "$wX $wY" > "$work/window-origin"
 wx=$wX wy=$wY
 # The picture area's origin in the window: (61, 57) dialog units.
 ox=92 oy=86
-# Centres of the buttons: dialog units times 1.5 pixels at 96 dpi.
-press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
 table=
-# Waits for a visible window other than the main one and the grain table (there is no
-# window manager to activate it).
-other_window() {
-  dialog=
-  for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF -e "$main" -e "${table:-none}" | tail -n 1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || { echo "no dialog came up" >&2; exit 1; }
-  sleep 0.5
-  # Its caption as the window system has it, one per line.
-  xdotool getwindowname "$dialog" >> "$work/captions"
-}
+source "$INPUT"
+CAPTIONS="$work/captions"
 # Opens a box with the button at ($1, $2) and closes it with Enter on its OK button.
 open_box() {
   press "$1" "$2"
@@ -144,15 +132,6 @@ open_box() {
   xdotool windowfocus --sync "$dialog" key Return
   sleep 0.5
   xdotool windowfocus --sync "$main"
-}
-# Gives the next dialog the keyboard and types the answer into its name field.
-answer_dialog() {
-  other_window
-  xdotool windowfocus --sync "$dialog"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "$1"
-  xdotool key Return
-  sleep 1
 }
 step "the About box"
 open_box 31 457
@@ -203,17 +182,16 @@ step "exporting the grain table"
 # Tab goes from the table to its export button; Space presses it.
 xdotool windowfocus --sync "$table" key Tab space
 answer_dialog "$work/exported"
+# The box that says where the table went.
+other_window quiet
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.5
 xdotool windowfocus --sync "$main"
 step "Save"
 press 31 412
 answer_dialog "$work/run"
 step "Esc on the main window"
-xdotool windowfocus --sync "$main" key Escape
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not end" >&2; exit 1; fi
+esc_ends_program
 INNER
 )
 # Wide enough for the grain table beside the window, which opens in the middle.
